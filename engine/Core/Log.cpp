@@ -1,0 +1,50 @@
+#include "Core/Log.h"
+
+#include <cstdio>
+
+std::string_view ELogVerbosity::ToString(Type Verbosity) {
+  switch (Verbosity) {
+    case Fatal: return "Fatal";
+    case Error: return "Error";
+    case Warning: return "Warning";
+    case Display: return "Display";
+    case Log: return "Log";
+    case Verbose: return "Verbose";
+    case VeryVerbose: return "VeryVerbose";
+    default: return "NoLogging";
+  }
+}
+
+FOutputLog& FOutputLog::Get() {
+  static FOutputLog Instance;
+  return Instance;
+}
+
+void FOutputLog::Write(std::string_view Category, ELogVerbosity::Type Verbosity,
+                       std::string Message) {
+  if (Verbosity == ELogVerbosity::NoLogging || Verbosity > MaxVerbosity) return;
+  FLogLine Line{std::string(Category), Verbosity, std::move(Message)};
+  if (bEchoToStderr && Verbosity <= ELogVerbosity::Warning) {
+    std::fprintf(stderr, "%s: %s: %s\n", Line.Category.c_str(),
+                 std::string(ELogVerbosity::ToString(Verbosity)).c_str(), Line.Message.c_str());
+  }
+  for (auto& [Id, Sink] : Sinks) Sink(Line);
+  History.push_back(std::move(Line));
+}
+
+int FOutputLog::Count(std::string_view Category, std::string_view Contains) const {
+  int N = 0;
+  for (const FLogLine& Line : History) {
+    if (Line.Category == Category && Line.Message.find(Contains) != std::string::npos) ++N;
+  }
+  return N;
+}
+
+int FOutputLog::AddSink(FSink Sink) {
+  Sinks.emplace_back(NextSinkId, std::move(Sink));
+  return NextSinkId++;
+}
+
+void FOutputLog::RemoveSink(int Id) {
+  std::erase_if(Sinks, [Id](const auto& Entry) { return Entry.first == Id; });
+}

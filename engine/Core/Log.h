@@ -1,0 +1,66 @@
+#pragma once
+// The engine's output log: categories, verbosity and sinks that tests and the console read.
+
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ELogVerbosity {
+enum Type : uint8_t {
+  NoLogging = 0,
+  Fatal = 1,
+  Error = 2,
+  Warning = 3,
+  Display = 4,
+  Log = 5,
+  Verbose = 6,
+  VeryVerbose = 7,
+};
+std::string_view ToString(Type Verbosity);
+}  // namespace ELogVerbosity
+
+struct FLogLine {
+  std::string Category;
+  ELogVerbosity::Type Verbosity;
+  std::string Message;
+};
+
+// Process-wide log. Lines are kept in memory and forwarded to the registered sinks.
+class FOutputLog {
+ public:
+  using FSink = std::function<void(const FLogLine&)>;
+
+  static FOutputLog& Get();
+
+  void Write(std::string_view Category, ELogVerbosity::Type Verbosity, std::string Message);
+
+  const std::vector<FLogLine>& Lines() const { return History; }
+  void Clear() { History.clear(); }
+  // Lines of a category whose message contains the given text.
+  int Count(std::string_view Category, std::string_view Contains = {}) const;
+
+  // Returns an id for RemoveSink.
+  int AddSink(FSink Sink);
+  void RemoveSink(int Id);
+
+  // Lines above this verbosity are dropped (kept in nothing).
+  ELogVerbosity::Type MaxVerbosity = ELogVerbosity::Log;
+  // Echo Warning and worse to standard error.
+  bool bEchoToStderr = false;
+
+ private:
+  std::vector<FLogLine> History;
+  std::vector<std::pair<int, FSink>> Sinks;
+  int NextSinkId = 1;
+};
+
+template <typename... Args>
+void UE_LOG(std::string_view Category, ELogVerbosity::Type Verbosity,
+            fmt::format_string<Args...> Format, Args&&... Arguments) {
+  FOutputLog::Get().Write(Category, Verbosity,
+                          fmt::format(Format, std::forward<Args>(Arguments)...));
+}

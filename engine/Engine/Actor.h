@@ -1,0 +1,59 @@
+#pragma once
+// Actors: objects placed in a world, made of components, that begin play and tick.
+
+#include "Engine/ActorComponent.h"
+
+class UWorld;
+class FObjectInstancingGraph;
+
+class AActor : public UObject {
+  DECLARE_ENGINE_CLASS(AActor, UObject)
+ public:
+  UWorld* GetWorld() const;
+  bool ActorHasTag(FName Tag) const;
+  USceneComponent* GetRootComponent() const { return RootComponent; }
+  FVector GetActorLocation() const;
+  FRotator GetActorRotation() const;
+  void SetActorLocation(const FVector& Location);
+  void SetActorRotation(const FRotator& Rotation);
+  FVector GetActorForwardVector() const { return GetActorRotation().GetForwardVector(); }
+
+  const TArray<UActorComponent*>& GetComponents() const { return OwnedComponents; }
+  // Components of the class (or derived) that carry the tag.
+  TArray<UActorComponent*> GetComponentsByTag(UClass* ComponentClass, FName Tag) const;
+  UActorComponent* FindComponentByClass(UClass* ComponentClass) const;
+  // A subobject created by this actor's constructor, found by name.
+  UObject* GetDefaultSubobjectByName(FName Name) const;
+
+  // The engine's post-load step, run once the default subobjects have been instanced.
+  virtual void PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph);
+  void CompleteActorSubobjectLoad(FObjectInstancingGraph* OuterInstanceGraph);
+
+  // Runs the components' BeginPlay, then the reflected event "ReceiveBeginPlay".
+  virtual void BeginPlay();
+  // Runs the reflected event "ReceiveTick" with the frame time, then ticks the components.
+  virtual void Tick(float DeltaSeconds);
+  bool HasActorBegunPlay() const { return bActorHasBegunPlay; }
+  // Removes the actor from its world; it is freed at the next collection.
+  virtual void Destroy();
+  virtual void EndPlay() {}
+
+  void AddOwnedComponent(UActorComponent* Component);
+
+  template <typename T>
+  T* CreateDefaultSubobject(FName Name) {
+    return NewObject<T>(this, Name, RF_DefaultSubObject);
+  }
+
+  TArray<FName> Tags;
+  USceneComponent* RootComponent = nullptr;
+  EActorUpdateOverlapsMethod DefaultUpdateOverlapsMethodDuringLevelStreaming =
+      EActorUpdateOverlapsMethod::UseConfigDefault;
+  bool bCanEverTick = true;
+  bool bHidden = false;
+  bool bActorEnableCollision = true;
+
+ protected:
+  TArray<UActorComponent*> OwnedComponents;
+  bool bActorHasBegunPlay = false;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// The asset catalogue: every content object the system loads, by object path, read from
+// content/assets.json. Objects are made on first load.
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <unordered_map>
+
+class UObject;
+
+class FAssetCatalogue {
+ public:
+  // Reads the catalogue; false (with an error naming the file and place) when it is malformed.
+  bool LoadFromFile(const std::string& Path);
+  bool Contains(const std::string& ObjectPath) const { return Entries.count(ObjectPath) != 0; }
+  int32_t Num() const { return int32_t(Entries.size()); }
+  // The object of that path, made on first request; null when the catalogue does not list it.
+  UObject* Load(const std::string& ObjectPath);
+  // Drops a path, as a missing asset would be.
+  void Remove(const std::string& ObjectPath) { Entries.erase(ObjectPath); }
+
+ private:
+  UObject* Make(const std::string& ObjectPath, const nlohmann::json& Entry);
+  std::unordered_map<std::string, nlohmann::json> Entries;
+};

@@ -1,0 +1,96 @@
+#pragma once
+// The engine: start-up from the content and saved directories, the current world, level travel
+// at the end of a frame, console commands, the screen resolution and the quit request.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "CoreUObject/Object.h"
+
+class UWorld;
+class APlayerController;
+class UGameUserSettings;
+class FAssetCatalogue;
+class FConsoleManager;
+
+struct FIntPoint {
+  int32 X = 0, Y = 0;
+  bool operator==(const FIntPoint& O) const { return X == O.X && Y == O.Y; }
+};
+
+struct FEngineStartup {
+  std::string ContentDir;  // holds Config/, Maps/ and assets.json
+  std::string SavedDir;    // holds Config/GameUserSettings.ini
+  std::string Map;         // empty: the config's default map
+  float FixedDeltaSeconds = 1.0f / 60.0f;
+};
+
+class FEngine {
+ public:
+  static FEngine& Get();
+
+  // Reads the config, the asset catalogue and the user settings, then opens the first map.
+  // False (with errors in the log) when the content cannot be used.
+  bool Init(const FEngineStartup& Startup);
+  // Ends the world and forgets everything Init set up.
+  void Shutdown();
+  bool IsInitialized() const { return bInitialized; }
+
+  // One frame of the game loop: input, latent actions, ticks, pending travel, collection.
+  void Tick();
+  // Runs Tick until the clock has advanced by at least Seconds.
+  void AdvanceSeconds(float Seconds);
+  float GetFixedDeltaSeconds() const { return FixedDeltaSeconds; }
+  uint64 GetFrameNumber() const { return FrameNumber; }
+
+  UWorld* GetWorld() const { return World; }
+  // Travels at the end of the current frame. A map that does not exist is an error in the log
+  // and the current map stays.
+  void SetClientTravel(const std::string& MapName);
+  bool HasPendingTravel() const { return !PendingTravelMap.empty(); }
+  bool MapExists(const std::string& MapName) const;
+
+  // Runs a console command; false for an unknown command.
+  bool Exec(const std::string& Command, APlayerController* Player = nullptr);
+  FConsoleManager& GetConsole() { return *Console; }
+
+  void RequestQuit() { bQuitRequested = true; }
+  bool IsQuitRequested() const { return bQuitRequested; }
+
+  FIntPoint GetSystemResolution() const { return SystemResolution; }
+  void SetSystemResolution(FIntPoint Resolution) { SystemResolution = Resolution; }
+  bool bScreenMessagesEnabled = true;
+
+  const std::string& GetContentDir() const { return ContentDir; }
+  const std::string& GetSavedDir() const { return SavedDir; }
+  const std::string& GetDefaultMap() const { return DefaultMap; }
+  const std::string& GetProjectName() const { return ProjectName; }
+  FAssetCatalogue& GetAssetCatalogue() { return *Catalogue; }
+
+  // Hooks for modules above the engine (the widget toolkit): input before the world ticks,
+  // animations after it, and clean-up when a world goes.
+  std::vector<std::function<void(float)>> PreWorldTick;
+  std::vector<std::function<void(float)>> PostWorldTick;
+  std::vector<std::function<void(UWorld*)>> WorldCleanup;
+
+ private:
+  FEngine();
+  ~FEngine();
+  bool LoadMap(const std::string& MapName);
+  void CollectGarbage();
+
+  bool bInitialized = false;
+  bool bQuitRequested = false;
+  float FixedDeltaSeconds = 1.0f / 60.0f;
+  uint64 FrameNumber = 0;
+  UWorld* World = nullptr;
+  std::string PendingTravelMap;
+  std::string ContentDir;
+  std::string SavedDir;
+  std::string DefaultMap = "avvio";
+  std::string ProjectName;
+  FIntPoint SystemResolution{1920, 1080};
+  std::unique_ptr<FAssetCatalogue> Catalogue;
+  std::unique_ptr<FConsoleManager> Console;
+};

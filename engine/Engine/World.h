@@ -1,0 +1,66 @@
+#pragma once
+// The world: the actors of the loaded level, its game mode, its clock and its latent actions.
+
+#include <string>
+
+#include "Engine/Actor.h"
+#include "Engine/LatentActionManager.h"
+
+class APlayerController;
+class AHUD;
+class APawn;
+
+// The classes a level's game mode names for its player.
+struct FGameModeClasses {
+  UClass* PlayerControllerClass = nullptr;
+  UClass* HUDClass = nullptr;
+  UClass* DefaultPawnClass = nullptr;
+};
+
+struct FActorSpawnParameters {
+  FName Name;
+  UObject* Owner = nullptr;
+};
+
+class UWorld : public UObject {
+  DECLARE_ENGINE_CLASS(UWorld, UObject)
+ public:
+  const std::string& GetMapName() const { return MapName; }
+  // Creates an actor of the class in this world, runs its post-load step, and begins its play
+  // when the world already has.
+  AActor* SpawnActor(UClass* Class, const FVector& Location = {}, const FRotator& Rotation = {},
+                     const FActorSpawnParameters& Parameters = {});
+  template <typename T>
+  T* SpawnActor(UClass* Class, const FVector& Location = {}, const FRotator& Rotation = {}) {
+    return Cast<T>(SpawnActor(Class, Location, Rotation));
+  }
+  void RemoveActor(AActor* Actor);
+  const TArray<AActor*>& GetActors() const { return Actors; }
+  TArray<AActor*> GetActorsWithTag(FName Tag) const;
+
+  // Spawns the player's controller, HUD and pawn from the game mode, then begins play.
+  void BeginPlay();
+  bool HasBegunPlay() const { return bBegunPlay; }
+  // Advances the clock, fires latent actions, and ticks the actors.
+  void Tick(float DeltaSeconds);
+  // Ends play and marks every object of the world for destruction.
+  void CleanupWorld();
+
+  APlayerController* GetFirstPlayerController() const;
+  float GetTimeSeconds() const { return TimeSeconds; }
+  float GetDeltaSeconds() const { return DeltaTimeSeconds; }
+  FLatentActionManager& GetLatentActionManager() { return LatentActions; }
+
+  std::string MapName;
+  FGameModeClasses GameMode;
+  FVector PlayerStartLocation;
+  FRotator PlayerStartRotation;
+  TArray<APlayerController*> PlayerControllers;
+
+ private:
+  TArray<AActor*> Actors;
+  FLatentActionManager LatentActions;
+  float TimeSeconds = 0;
+  float DeltaTimeSeconds = 0;
+  bool bBegunPlay = false;
+};
