@@ -4,14 +4,22 @@
 
 std::string_view ELogVerbosity::ToString(Type Verbosity) {
   switch (Verbosity) {
-    case Fatal: return "Fatal";
-    case Error: return "Error";
-    case Warning: return "Warning";
-    case Display: return "Display";
-    case Log: return "Log";
-    case Verbose: return "Verbose";
-    case VeryVerbose: return "VeryVerbose";
-    default: return "NoLogging";
+    case Fatal:
+      return "Fatal";
+    case Error:
+      return "Error";
+    case Warning:
+      return "Warning";
+    case Display:
+      return "Display";
+    case Log:
+      return "Log";
+    case Verbose:
+      return "Verbose";
+    case VeryVerbose:
+      return "VeryVerbose";
+    default:
+      return "NoLogging";
   }
 }
 

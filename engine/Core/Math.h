@@ -79,5 +79,9 @@ inline FVector FRotator::RotateVector(const FVector& V) const {
   return XAxis * V.X + YAxis * V.Y + ZAxis * V.Z;
 }
 
-inline FVector FRotator::GetRightVector() const { return RotateVector({0, 1, 0}); }
-inline FVector FRotator::GetUpVector() const { return RotateVector({0, 0, 1}); }
+inline FVector FRotator::GetRightVector() const {
+  return RotateVector({0, 1, 0});
+}
+inline FVector FRotator::GetUpVector() const {
+  return RotateVector({0, 0, 1});
+}

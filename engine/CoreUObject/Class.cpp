@@ -33,21 +33,21 @@ struct FCoreClassBootstrap {
       Class->SetSuperStruct(Super);
       return Class;
     };
-    Core.Object = Make("Object", sizeof(UObject), alignof(UObject), &InternalConstructor<UObject>,
-                       nullptr);
-    Core.Field = Make("Field", sizeof(UField), alignof(UField), &InternalConstructor<UField>,
-                      Core.Object);
+    Core.Object =
+        Make("Object", sizeof(UObject), alignof(UObject), &InternalConstructor<UObject>, nullptr);
+    Core.Field =
+        Make("Field", sizeof(UField), alignof(UField), &InternalConstructor<UField>, Core.Object);
     Core.Struct = Make("Struct", sizeof(UStruct), alignof(UStruct), &InternalConstructor<UStruct>,
                        Core.Field);
-    Core.Class = Make("Class", sizeof(UClass), alignof(UClass), &InternalConstructor<UClass>,
-                      Core.Struct);
+    Core.Class =
+        Make("Class", sizeof(UClass), alignof(UClass), &InternalConstructor<UClass>, Core.Struct);
     Core.DynamicClass = Make("DynamicClass", sizeof(UDynamicClass), alignof(UDynamicClass),
                              &InternalConstructor<UDynamicClass>, Core.Class);
     Core.Function = Make("Function", sizeof(UFunction), alignof(UFunction),
                          &InternalConstructor<UFunction>, Core.Struct);
-    Core.DelegateFunction = Make("DelegateFunction", sizeof(UDelegateFunction),
-                                 alignof(UDelegateFunction),
-                                 &InternalConstructor<UDelegateFunction>, Core.Function);
+    Core.DelegateFunction =
+        Make("DelegateFunction", sizeof(UDelegateFunction), alignof(UDelegateFunction),
+             &InternalConstructor<UDelegateFunction>, Core.Function);
     Core.ScriptStruct = Make("ScriptStruct", sizeof(UScriptStruct), alignof(UScriptStruct),
                              &InternalConstructor<UScriptStruct>, Core.Struct);
     Core.Package = Make("Package", sizeof(UPackage), alignof(UPackage),
@@ -69,15 +69,33 @@ struct FCoreClassBootstrap {
   }
 };
 
-UClass* UObject::StaticClass() { return FCoreClassBootstrap::Get().Object; }
-UClass* UField::StaticClass() { return FCoreClassBootstrap::Get().Field; }
-UClass* UStruct::StaticClass() { return FCoreClassBootstrap::Get().Struct; }
-UClass* UClass::StaticClass() { return FCoreClassBootstrap::Get().Class; }
-UClass* UDynamicClass::StaticClass() { return FCoreClassBootstrap::Get().DynamicClass; }
-UClass* UFunction::StaticClass() { return FCoreClassBootstrap::Get().Function; }
-UClass* UDelegateFunction::StaticClass() { return FCoreClassBootstrap::Get().DelegateFunction; }
-UClass* UScriptStruct::StaticClass() { return FCoreClassBootstrap::Get().ScriptStruct; }
-UClass* UPackage::StaticClass() { return FCoreClassBootstrap::Get().Package; }
+UClass* UObject::StaticClass() {
+  return FCoreClassBootstrap::Get().Object;
+}
+UClass* UField::StaticClass() {
+  return FCoreClassBootstrap::Get().Field;
+}
+UClass* UStruct::StaticClass() {
+  return FCoreClassBootstrap::Get().Struct;
+}
+UClass* UClass::StaticClass() {
+  return FCoreClassBootstrap::Get().Class;
+}
+UClass* UDynamicClass::StaticClass() {
+  return FCoreClassBootstrap::Get().DynamicClass;
+}
+UClass* UFunction::StaticClass() {
+  return FCoreClassBootstrap::Get().Function;
+}
+UClass* UDelegateFunction::StaticClass() {
+  return FCoreClassBootstrap::Get().DelegateFunction;
+}
+UClass* UScriptStruct::StaticClass() {
+  return FCoreClassBootstrap::Get().ScriptStruct;
+}
+UClass* UPackage::StaticClass() {
+  return FCoreClassBootstrap::Get().Package;
+}
 
 UStruct::~UStruct() {
   for (FProperty* Property : OwnProperties) delete Property;
@@ -113,7 +131,8 @@ TArray<FProperty*> UStruct::AllProperties() const {
 }
 
 UFunction* UClass::FindFunctionByName(FName Name, bool bIncludeSuper) const {
-  for (const UClass* Class = this; Class; Class = bIncludeSuper ? Class->GetSuperClass() : nullptr) {
+  for (const UClass* Class = this; Class;
+       Class = bIncludeSuper ? Class->GetSuperClass() : nullptr) {
     if (auto It = Class->FuncMap.find(Name); It != Class->FuncMap.end()) return It->second;
   }
   return nullptr;
@@ -193,8 +212,8 @@ UClass* GetPrivateStaticClassBody(const char* PackagePath, const char* ClassName
   Class->SetMinAlignment(int32(Alignment));
   Class->ClassConstructor = Constructor;
   Class->ClassFlags = ClassFlags | CLASS_Native | CLASS_Constructed;
-  Class->ClassConfigName = ConfigName ? FName(ConfigName)
-                                      : (Super ? Super->ClassConfigName : FName("Engine"));
+  Class->ClassConfigName =
+      ConfigName ? FName(ConfigName) : (Super ? Super->ClassConfigName : FName("Engine"));
   if (RegisterNatives) RegisterNatives(Class);
   return Class;
 }

@@ -180,22 +180,22 @@ void InternalConstructor(const FObjectInitializer& Initializer) {
   using ThisClass = TClass;                       \
   static UClass* StaticClass();
 
-#define IMPLEMENT_ENGINE_CLASS_WITH_NATIVES(TClass, PackagePath, ClassName, Flags, Config,   \
-                                            RegisterNatives)                                 \
-  UClass* TClass::StaticClass() {                                                            \
-    static UClass* const Class = GetPrivateStaticClassBody(                                  \
+#define IMPLEMENT_ENGINE_CLASS_WITH_NATIVES(TClass, PackagePath, ClassName, Flags, Config,     \
+                                            RegisterNatives)                                   \
+  UClass* TClass::StaticClass() {                                                              \
+    static UClass* const Class = GetPrivateStaticClassBody(                                    \
         PackagePath, ClassName, sizeof(TClass), alignof(TClass), &InternalConstructor<TClass>, \
-        &TClass::Super::StaticClass, Flags, Config, RegisterNatives);                        \
-    return Class;                                                                            \
+        &TClass::Super::StaticClass, Flags, Config, RegisterNatives);                          \
+    return Class;                                                                              \
   }
 
 #define IMPLEMENT_ENGINE_CLASS(TClass, PackagePath, ClassName, Flags, Config) \
   IMPLEMENT_ENGINE_CLASS_WITH_NATIVES(TClass, PackagePath, ClassName, Flags, Config, nullptr)
 
 // Byte position of a member within its class (the classes here use single inheritance).
-#define STRUCT_OFFSET(TClass, Member)                                                   \
-  ([]() {                                                                               \
-    _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Winvalid-offsetof\"") \
-        return int32(offsetof(TClass, Member));                                         \
-    _Pragma("GCC diagnostic pop")                                                       \
+#define STRUCT_OFFSET(TClass, Member)                                                            \
+  ([]() {                                                                                        \
+    _Pragma("GCC diagnostic push") _Pragma(                                                      \
+        "GCC diagnostic ignored \"-Winvalid-offsetof\"") return int32(offsetof(TClass, Member)); \
+    _Pragma("GCC diagnostic pop")                                                                \
   }())

@@ -78,8 +78,7 @@ void RegisterDynamicClass(UClass* (*ConstructFn)(), UClass* (*GetterFn)(), const
   Exports.push_back({FName(std::string("Default__") + ClassName), true, true, ConstructFn});
 }
 
-void RegisterDynamicEnum(UObject* (*GetterFn)(), const char*, const char*,
-                         const char* ObjectPath) {
+void RegisterDynamicEnum(UObject* (*GetterFn)(), const char*, const char*, const char* ObjectPath) {
   GetDynamicEnumTable()[FName(ObjectPath)] = GetterFn;
 }
 
@@ -97,7 +96,9 @@ ContentLoaderType& ContentLoader() {
 }
 }  // namespace
 
-void SetContentLoader(ContentLoaderType Loader) { ContentLoader() = std::move(Loader); }
+void SetContentLoader(ContentLoaderType Loader) {
+  ContentLoader() = std::move(Loader);
+}
 
 UClass* LoadConvertedClassPackage(FName PackagePath) {
   const auto& NameMap = GetNativizedClassNameMap().Pairs;

@@ -87,5 +87,9 @@ bool SetPrimaryGameModuleName(const char* Name) {
   return true;
 }
 
-const char* GetPrimaryGameModuleName() { return GPrimaryGameModuleName; }
-const char* GetProjectNameBuffer() { return GProjectName; }
+const char* GetPrimaryGameModuleName() {
+  return GPrimaryGameModuleName;
+}
+const char* GetProjectNameBuffer() {
+  return GProjectName;
+}

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "CoreUObject/Object.h"
@@ -21,6 +22,14 @@ class IModuleInterface {
 };
 
 class FDefaultModuleImpl : public IModuleInterface {};
+
+// The registrant of a statically linked module class; its creation function makes a new module
+// object each time, or returns null when no storage is left.
+template <typename TModule>
+class FStaticallyLinkedModuleRegistrant {
+ public:
+  static IModuleInterface* InitializeModule() { return new (std::nothrow) TModule(); }
+};
 
 // A module name kept as its literal until the engine processes its module list.
 struct FDeferredModuleName {

@@ -15,8 +15,9 @@ thread_local const FObjectInitializer* GPendingInitializer = nullptr;
 }  // namespace
 
 FObjectArray& FObjectArray::Get() {
-  static FObjectArray Array;
-  return Array;
+  // Never destroyed: objects still alive at exit stay reachable and are not freed twice.
+  static FObjectArray* const Array = new FObjectArray;
+  return *Array;
 }
 
 void FObjectArray::Add(UObject* Object) {
@@ -89,7 +90,21 @@ void UObject::LowLevelRename(FName NewName, UObject* NewOuter) {
   FObjectArray::Get().AddToHash(this);
 }
 
-void UObject::MarkPendingKill() { bPendingKill = true; }
+namespace {
+bool GObjectsPendingKill = false;
+}  // namespace
+
+bool HasObjectsPendingKill() {
+  return GObjectsPendingKill;
+}
+void ResetObjectsPendingKill() {
+  GObjectsPendingKill = false;
+}
+
+void UObject::MarkPendingKill() {
+  bPendingKill = true;
+  GObjectsPendingKill = true;
+}
 
 bool UObject::IsA(const UClass* SomeBase) const {
   for (const UClass* Class = ClassPrivate; Class; Class = Class->GetSuperClass()) {
@@ -116,7 +131,8 @@ std::string UObject::GetPathName() const {
   const std::string OuterPath = OuterPrivate->GetPathName();
   // Objects directly in a package are separated by ".", deeper subobjects by ":".
   const bool bOuterIsPackage = OuterPrivate->GetOuter() == nullptr;
-  const bool bOuterIsSubobject = !bOuterIsPackage && OuterPrivate->GetOuter()->GetOuter() == nullptr;
+  const bool bOuterIsSubobject =
+      !bOuterIsPackage && OuterPrivate->GetOuter()->GetOuter() == nullptr;
   return OuterPath + (bOuterIsPackage ? "." : (bOuterIsSubobject ? ":" : ".")) + GetName();
 }
 
@@ -133,8 +149,8 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms) {
 bool UObject::CallFunctionByName(FName FunctionName, void* Parms) {
   UFunction* Function = FindFunction(FunctionName);
   if (!Function) {
-    UE_LOG("LogScript", ELogVerbosity::Error, "Function {} not found on {}", FunctionName.ToString(),
-           GetPathName());
+    UE_LOG("LogScript", ELogVerbosity::Error, "Function {} not found on {}",
+           FunctionName.ToString(), GetPathName());
     return false;
   }
   ProcessEvent(Function, Parms);

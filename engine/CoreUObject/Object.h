@@ -20,7 +20,8 @@ using TArray = std::vector<T>;
 // What the object under construction is: handed to every class constructor.
 class FObjectInitializer {
  public:
-  FObjectInitializer(UObject* InObj, UClass* InClass, UObject* InOuter, FName InName, uint32 InFlags)
+  FObjectInitializer(UObject* InObj, UClass* InClass, UObject* InOuter, FName InName,
+                     uint32 InFlags)
       : Obj(InObj), Class(InClass), Outer(InOuter), Name(InName), Flags(InFlags) {}
   UObject* GetObj() const { return Obj; }
   UClass* GetClass() const { return Class; }
@@ -86,8 +87,8 @@ class UObject {
 
  protected:
   friend class FObjectArray;
-  friend UObject* StaticAllocateObject(size_t, size_t, void (*)(const FObjectInitializer&),
-                                       UClass*, UObject*, FName, uint32);
+  friend UObject* StaticAllocateObject(size_t, size_t, void (*)(const FObjectInitializer&), UClass*,
+                                       UObject*, FName, uint32);
   friend void StaticFreeObject(UObject*);
   friend struct FCoreClassBootstrap;
 
@@ -100,8 +101,14 @@ class UObject {
   uint16 AllocationAlignment = 0;  // nonzero when allocated by StaticAllocateObject
 };
 
+// Whether any object was marked for destruction since the last reset (the collector's trigger).
+bool HasObjectsPendingKill();
+void ResetObjectsPendingKill();
+
 // Not null and not marked for destruction.
-inline bool IsValid(const UObject* Object) { return Object && !Object->IsPendingKill(); }
+inline bool IsValid(const UObject* Object) {
+  return Object && !Object->IsPendingKill();
+}
 
 // A reference that turns null when its object is freed.
 class FWeakObjectPtr {

@@ -7,7 +7,9 @@
 #include "CoreUObject/Package.h"
 #include "CoreUObject/Property.h"
 
-UObject* ReturnZero() { return nullptr; }
+UObject* ReturnZero() {
+  return nullptr;
+}
 void AddReferencedObjectsNone(UObject*) {}
 
 void CreateClassObject(const char* PackageName, const char* ClassName, UClass*& ReturnClass,
@@ -93,9 +95,8 @@ FProperty* ConstructPropertyFromRecord(const ReflectedPropertyRecord& Record) {
                                      Record.ClassFunc ? Record.ClassFunc() : nullptr);
       break;
     case PTC_Struct:
-      Property =
-          new FStructProperty(Name, Record.PropertyFlags, Record.Offset,
-                              Record.ScriptStructFunc ? Record.ScriptStructFunc() : nullptr);
+      Property = new FStructProperty(Name, Record.PropertyFlags, Record.Offset,
+                                     Record.ScriptStructFunc ? Record.ScriptStructFunc() : nullptr);
       break;
     case PTC_Delegate:
       Property = new FDelegateProperty(
@@ -143,7 +144,7 @@ void ConstructFunctionFromParams(UFunction** OutFunction, const FunctionParamete
   UObject* Outer = Params.OuterFunc ? Params.OuterFunc() : nullptr;
   const FName Name(Params.NameUTF8);
   UClass* FunctionClass = (Params.FunctionFlags & FUNC_Delegate) ? UDelegateFunction::StaticClass()
-                                                                  : UFunction::StaticClass();
+                                                                 : UFunction::StaticClass();
   auto* Function = NewObject<UFunction>(Outer, FunctionClass, Name, Params.ObjectFlags);
   *OutFunction = Function;
   if (!Function) return;
@@ -160,6 +161,7 @@ void ConstructFunctionFromParams(UFunction** OutFunction, const FunctionParamete
   }
   if (auto* Class = Cast<UClass>(Outer)) {
     Class->AddFunctionToFunctionMap(Function);
-    if (Function->HasAnyFunctionFlags(FUNC_Native)) Function->Func = Class->FindNativeFunction(Name);
+    if (Function->HasAnyFunctionFlags(FUNC_Native))
+      Function->Func = Class->FindNativeFunction(Name);
   }
 }

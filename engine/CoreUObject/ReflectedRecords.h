@@ -29,9 +29,9 @@ struct ReflectedPropertyRecord {
   int32 ArrayDim;
   // Every kind but Bool: the byte position within the object or parameter block.
   int32 Offset = 0;
-  UClass* (*ClassFunc)() = nullptr;                   // Object
-  UScriptStruct* (*ScriptStructFunc)() = nullptr;     // Struct
-  UFunction* (*SignatureFunctionFunc)() = nullptr;    // Delegate
+  UClass* (*ClassFunc)() = nullptr;                 // Object
+  UScriptStruct* (*ScriptStructFunc)() = nullptr;   // Struct
+  UFunction* (*SignatureFunctionFunc)() = nullptr;  // Delegate
   // Bool: element size, owner size and the routine that sets the bool in an owner block.
   uint32 ElementSize = 0;
   size_t SizeOfOuter = 0;

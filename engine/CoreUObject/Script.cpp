@@ -14,7 +14,10 @@ FFrame::FFrame(UObject* InObject, UFunction* InNode, uint8* InLocals)
       PropertyChainForCompiledIn(InNode ? InNode->FirstParameter() : nullptr) {}
 
 FFrame::FFrame(UObject* InObject, UFunction* InNode, const uint8* InCode, uint8* InLocals)
-    : Node(InNode), Object(InObject), Code(InCode), Locals(InLocals),
+    : Node(InNode),
+      Object(InObject),
+      Code(InCode),
+      Locals(InLocals),
       PropertyChainForCompiledIn(nullptr) {}
 
 void StepScriptCode(FFrame& Stack, UObject*, void* Result) {

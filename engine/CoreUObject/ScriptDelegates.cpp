@@ -10,9 +10,13 @@ void FScriptDelegate::Unbind() {
   FunctionName = NAME_None;
 }
 
-bool FScriptDelegate::IsObjectGone() const { return !::IsValid(Object.Get()); }
+bool FScriptDelegate::IsObjectGone() const {
+  return !::IsValid(Object.Get());
+}
 
-bool FScriptDelegate::IsBound() const { return !FunctionName.IsNone() && !IsObjectGone(); }
+bool FScriptDelegate::IsBound() const {
+  return !FunctionName.IsNone() && !IsObjectGone();
+}
 
 bool FScriptDelegate::ProcessDelegate(void* Parms) const {
   UObject* Target = Object.Get();
@@ -47,7 +51,8 @@ bool FMulticastScriptDelegate::Contains(UObject* Object, FName FunctionName) con
 void FMulticastScriptDelegate::CompactInvocationList() {
   for (size_t Index = 0; Index < InvocationList.size();) {
     const FScriptDelegate& Entry = InvocationList[Index];
-    if (Entry.GetFunctionName().IsNone() || Entry.IsObjectGone()) {
+    // Only a freed object counts here; one marked for destruction stays until it is collected.
+    if (Entry.GetFunctionName().IsNone() || !Entry.GetUObject()) {
       InvocationList[Index] = InvocationList.back();
       InvocationList.pop_back();
     } else {

@@ -27,7 +27,8 @@ class FScriptDelegate {
 class FMulticastScriptDelegate {
  public:
   // Adds the delegate unless an equal entry is present, then drops every entry whose function
-  // name is None or whose object is gone (each removal moves the last entry into its place).
+  // name is None or whose object no longer exists (freed or never set; each removal moves the
+  // last entry into its place).
   void AddUnique(const FScriptDelegate& Delegate);
   void Remove(const FScriptDelegate& Delegate);
   void Clear() { InvocationList.clear(); }

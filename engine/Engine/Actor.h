@@ -9,6 +9,8 @@ class FObjectInstancingGraph;
 class AActor : public UObject {
   DECLARE_ENGINE_CLASS(AActor, UObject)
  public:
+  // Reference-collection callback of actor classes; the collector needs nothing more here.
+  static void AddReferencedObjects(UObject* InThis) { (void)InThis; }
   UWorld* GetWorld() const;
   bool ActorHasTag(FName Tag) const;
   USceneComponent* GetRootComponent() const { return RootComponent; }

@@ -7,7 +7,7 @@
 
 class APawn;
 class AHUD;
-class UPlayerInput;
+class FPlayerInput;
 class UInputComponent;
 class UObject;
 
@@ -42,7 +42,9 @@ class APlayerController : public AController {
   APlayerController();
   ~APlayerController() override;
 
-  void Tick(float DeltaSeconds) override;
+  // Delivers the frame's input to the axis bindings and applies the rotation input; the world
+  // runs it for every player before latent actions and ticks.
+  void PlayerTick(float DeltaSeconds);
   void Possess(APawn* InPawn) override;
 
   void AddYawInput(float Value) { RotationInput.Yaw += Value * InputYawScale; }
@@ -60,7 +62,9 @@ class APlayerController : public AController {
 
   // Gathers the axis values from the keys held and calls every axis binding of the input stack.
   void ProcessPlayerInput(float DeltaSeconds);
-  UPlayerInput* GetPlayerInput() const { return PlayerInput.get(); }
+  FPlayerInput* GetPlayerInput() const { return PlayerInput.get(); }
+  // True while the mouse is captured for looking around (button held over the scene).
+  bool bMouseCaptured = false;
   // Input components whose axis bindings receive this player's input, pawn first.
   TArray<UInputComponent*> CurrentInputStack;
 
@@ -80,5 +84,5 @@ class APlayerController : public AController {
  private:
   FInputModeState InputMode;
   FRotator RotationInput;
-  std::unique_ptr<UPlayerInput> PlayerInput;
+  std::unique_ptr<FPlayerInput> PlayerInput;
 };

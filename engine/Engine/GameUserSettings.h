@@ -14,9 +14,11 @@ class UGameUserSettings : public UObject {
   // The engine's settings object; null before the engine has loaded it or after shutdown.
   static UGameUserSettings* GetGameUserSettings();
 
+  // A size outside MinResolutionAxis..MaxResolutionAxis is rejected with a warning.
   void SetScreenResolution(FIntPoint Resolution);
   FIntPoint GetScreenResolution() const { return Resolution; }
-  void SetFullscreenMode(EWindowMode Mode) { FullscreenMode = Mode; }
+  // A mode outside the three is rejected with a warning.
+  void SetFullscreenMode(EWindowMode Mode);
   EWindowMode GetFullscreenMode() const { return FullscreenMode; }
 
   // Levels are clamped to 0..4.
@@ -29,8 +31,8 @@ class UGameUserSettings : public UObject {
   void SetFoliageQuality(int32 Value);
   void SetShadingQuality(int32 Value);
   struct FQualityLevels {
-    int32 ViewDistance = 3, AntiAliasing = 3, PostProcess = 3, Shadow = 3, Texture = 3,
-          Effects = 3, Foliage = 3, Shading = 3;
+    int32 ViewDistance = 3, AntiAliasing = 3, PostProcess = 3, Shadow = 3, Texture = 3, Effects = 3,
+          Foliage = 3, Shading = 3;
     bool operator==(const FQualityLevels&) const = default;
   };
   const FQualityLevels& GetQualityLevels() const { return Quality; }
@@ -46,12 +48,26 @@ class UGameUserSettings : public UObject {
 
   // Where the file lives; set by the engine from its saved directory.
   std::string ConfigFilePath;
-  // What was last applied (for the visitor console).
+  // What was last applied (for the visitor console); the resolution goes to the engine.
   FQualityLevels AppliedQuality;
+  EWindowMode AppliedFullscreenMode = EWindowMode::Fullscreen;
   int32 ApplyCount = 0;
+
+  // Resolutions outside this range per axis are rejected by the setter and the loader.
+  static constexpr int32 MinResolutionAxis = 1;
+  static constexpr int32 MaxResolutionAxis = 16384;
+  static constexpr int32 MinQualityLevel = 0;
+  static constexpr int32 MaxQualityLevel = 4;
 
  private:
   FIntPoint Resolution{1920, 1080};
   EWindowMode FullscreenMode = EWindowMode::Fullscreen;
   FQualityLevels Quality;
 };
+
+// Creates the engine's settings object for the saved directory (the file is
+// SavedDir/Config/GameUserSettings.ini), loads it, starts the engine at its resolution and quality,
+// and makes it the object GetGameUserSettings returns.
+UGameUserSettings* CreateEngineGameUserSettings(const std::string& SavedDir);
+// Marks the engine's settings object for destruction; GetGameUserSettings returns null after.
+void ReleaseEngineGameUserSettings();

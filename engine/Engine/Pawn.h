@@ -24,6 +24,8 @@ class APawn : public AActor {
   FRotator GetControlRotation() const;
   AController* GetController() const { return Controller; }
 
+  // Turns the pawn to the controller's yaw (and pitch and roll where asked).
+  virtual void FaceRotation(FRotator NewControlRotation);
   virtual void PossessedBy(AController* NewController);
   virtual void UnPossessed();
   // Creates the input component and binds the class's input-axis bindings to it.
@@ -32,6 +34,9 @@ class APawn : public AActor {
 
   AController* Controller = nullptr;
   UInputComponent* InputComponent = nullptr;
+  bool bUseControllerRotationPitch = false;
+  bool bUseControllerRotationYaw = true;
+  bool bUseControllerRotationRoll = false;
 
  private:
   FVector ControlInputVector;

@@ -1,6 +1,6 @@
 #pragma once
 // UWidget: the base of every widget, with its slot in the parent panel, visibility, opacity and
-// render transform.
+// render transform; and the per-class hooks for copying a template and for layout.
 
 #include "Core/Math.h"
 #include "CoreUObject/Class.h"
@@ -9,9 +9,17 @@
 class UPanelSlot;
 class UPanelWidget;
 class UUserWidget;
+class FDuplicationMap;
+class FWidgetLayout;
+struct FArrangedChild;
 
+// Base of widgets and slots: what a template copy duplicates.
 class UVisual : public UObject {
   DECLARE_ENGINE_CLASS(UVisual, UObject)
+ public:
+  // Copies the values of a source of the same class; references to objects of the copied tree
+  // are remapped through the map, any other reference is kept.
+  virtual void CopyFrom(const UVisual& Source, FDuplicationMap& Map);
 };
 
 struct FWidgetTransform {
@@ -19,6 +27,11 @@ struct FWidgetTransform {
   FVector2D Scale{1, 1};
   FVector2D Shear;
   float Angle = 0;
+
+  bool IsIdentity() const {
+    return Translation == FVector2D() && Scale == FVector2D(1, 1) && Shear == FVector2D() &&
+           Angle == 0;
+  }
 };
 
 class UWidget : public UVisual {
@@ -26,11 +39,35 @@ class UWidget : public UVisual {
  public:
   void SetVisibility(ESlateVisibility InVisibility) { Visibility = InVisibility; }
   ESlateVisibility GetVisibility() const { return Visibility; }
+  // Visible, HitTestInvisible or SelfHitTestInvisible: the widget itself is drawn.
+  bool IsVisible() const {
+    return Visibility != ESlateVisibility::Collapsed && Visibility != ESlateVisibility::Hidden;
+  }
   void SetRenderOpacity(float InOpacity) { RenderOpacity = InOpacity; }
   float GetRenderOpacity() const { return RenderOpacity; }
+  void SetRenderTransform(const FWidgetTransform& Transform) { RenderTransform = Transform; }
+  void SetRenderScale(FVector2D Scale) { RenderTransform.Scale = Scale; }
+  void SetRenderTranslation(FVector2D Translation) { RenderTransform.Translation = Translation; }
+  void SetRenderTransformPivot(FVector2D Pivot) { RenderTransformPivot = Pivot; }
+  void SetIsEnabled(bool bInIsEnabled) { bIsEnabled = bInIsEnabled; }
+  bool GetIsEnabled() const { return bIsEnabled; }
+
   UPanelWidget* GetParent() const;
   // Detaches the widget from its parent panel, or from the viewport for a user widget there.
   virtual void RemoveFromParent();
+
+  void CopyFrom(const UVisual& Source, FDuplicationMap& Map) override;
+
+  // Layout: the size the widget asks for, from its content (children through the layout).
+  virtual FVector2D ComputeDesiredSize(const FWidgetLayout& Layout) const;
+  // Layout: the rectangles of the children within the widget's own rectangle, in paint order.
+  virtual void ArrangeChildren(const FWidgetLayout& Layout, const FGeometry& Allotted,
+                               TArray<FArrangedChild>& OutChildren) const;
+  // Draws something of its own (a picture, a background, a text); used to tell whether the
+  // pointer is over the interface.
+  virtual bool IsPainted() const { return false; }
+  // The text it shows, for screen listings; empty for widgets without text.
+  virtual std::string GetDisplayText() const { return {}; }
 
   UPanelSlot* Slot = nullptr;
   ESlateVisibility Visibility = ESlateVisibility::Visible;

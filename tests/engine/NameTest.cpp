@@ -8,12 +8,13 @@ TEST(NameTest, NumberSuffixRule) {
     int32 Number;
   };
   const FCase Cases[] = {
-      {"quorvella_01", 0}, {"NativizedAssets", 0}, {"Button_0", 1}, {"Button_12", 13},
-      {"_5", 0},           {"a_", 0},              {"x_007", 0},    {"x_99999999999", 0},
+      {"quorvella_01", 0}, {"NativizedAssets", 0},
+      {"Button_0", 1},     {"Button_12", 13},
+      {"_5", 0},           {"a_", 0},
+      {"x_007", 0},        {"x_99999999999", 0},
   };
   for (const FCase& Case : Cases) {
-    EXPECT_EQ(ParseNameNumberSuffix(Case.Text, int32(strlen(Case.Text))), Case.Number)
-        << Case.Text;
+    EXPECT_EQ(ParseNameNumberSuffix(Case.Text, int32(strlen(Case.Text))), Case.Number) << Case.Text;
     EXPECT_EQ(FName(Case.Text).ToString(), Case.Text);
   }
 }

@@ -1,0 +1,564 @@
+#pragma once
+// The machinery shared by every converted class of the module: one getter, one construct
+// routine per class and per function, the native thunks and the record builders, each driven
+// by the class's descriptor and its tables of functions and variables.
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include "CoreUObject/ConvertedClasses.h"
+#include "CoreUObject/Property.h"
+#include "CoreUObject/ReflectedRecords.h"
+#include "CoreUObject/Script.h"
+#include "Engine/Controller.h"
+#include "Engine/HUD.h"
+#include "Engine/Pawn.h"
+#include "UMG/UserWidget.h"
+#include "asset_data/blueprint/avvio/AssetDependencyTable.h"
+
+// What a converted class hands the engine: registration arguments and its own routines.
+struct ConvertedClassDescriptor {
+  const char* PackagePath;
+  const char* ClassName;
+  uint32 ObjectSize;
+  uint32 Alignment;
+  uint32 RegistrationFlags;
+  uint64 CastFlags;
+  const char* ConfigName;
+  UClass* (*EngineBaseClass)();
+  ClassAddReferencedObjectsType AddReferencedObjects;
+  UClass* (*GetClassObject)();
+  UClass* (*ConstructReflectedClass)();
+  void (*RegisterNativeThunks)();
+  UClass* (*GetBaseClassObject)();
+  ClassConstructorType ConstructInstance;
+  DynamicClassInitializerType InitializeDynamicClass;
+  const ClassParameterBlock* ClassParams;
+  const NativeFunctionEntry* NativeFunctions;
+  int32 NumNativeFunctions;
+};
+
+namespace ConvertedClass {
+
+// Finds the class object by name in its package, or creates it: no cached pointer.
+UClass* GetClassObject(const ConvertedClassDescriptor& Class);
+// Completes the class object from its parameter block unless it is constructed already.
+UClass* ConstructReflectedClass(const ConvertedClassDescriptor& Class);
+// Finds the function object in its (constructed) class, or builds it from its block.
+UFunction* ConstructReflectedFunction(const FunctionParameterBlock& Function);
+void RegisterNativeThunks(const ConvertedClassDescriptor& Class);
+UClass* GetBaseClassObject(const ConvertedClassDescriptor& Class);
+// The dynamic-class initializer's common part: reference data, then the used-asset list.
+void InitializeDynamicClass(UDynamicClass* Class, DependencyListerType ListDirectlyUsedAssets);
+
+template <typename T>
+void ConstructInstance(const FObjectInitializer& Initializer) {
+  if (Initializer.GetObj()) InternalConstructor<T>(Initializer);
+}
+
+// Stores 1 into the byte at Offset of an owner block and touches nothing else. Works on the
+// engine's scratch block as well as on an instance, since it never treats the block as a T.
+template <size_t Offset>
+void SetBoolMember(void* Owner) {
+  static_cast<uint8*>(Owner)[Offset] = 1;
+}
+
+// The registration flags, configuration and parameter-block class flags of each engine base.
+struct EngineBaseTraits {
+  uint32 RegistrationFlags;
+  const char* ConfigName;
+  uint32 ClassFlags;
+  ClassAddReferencedObjectsType AddReferencedObjects;
+};
+
+inline constexpr uint32 ActorClassFlags =
+    CLASS_Config | CLASS_MatchedSerializers | CLASS_Native | CLASS_HasInstancedReference;
+
+template <typename TBase>
+constexpr EngineBaseTraits TraitsOfEngineBase() {
+  if constexpr (std::is_base_of_v<UUserWidget, TBase>) {
+    return {CLASS_Intrinsic, "Engine",
+            CLASS_MatchedSerializers | CLASS_Native | CLASS_EditInlineNew |
+                CLASS_DefaultToInstanced | CLASS_HasInstancedReference,
+            &AddReferencedObjectsNone};
+  } else if constexpr (std::is_base_of_v<AHUD, TBase>) {
+    return {CLASS_Intrinsic | CLASS_Config | CLASS_Transient, "Game",
+            ActorClassFlags | CLASS_Transient | CLASS_NotPlaceable, &AActor::AddReferencedObjects};
+  } else if constexpr (std::is_base_of_v<APlayerController, TBase>) {
+    return {CLASS_Intrinsic | CLASS_Config, "Game", ActorClassFlags | CLASS_NotPlaceable,
+            &AActor::AddReferencedObjects};
+  } else if constexpr (std::is_base_of_v<APawn, TBase>) {
+    return {CLASS_Intrinsic | CLASS_Config, "Game", ActorClassFlags,
+            &AActor::AddReferencedObjects};
+  } else {
+    static_assert(std::is_base_of_v<AActor, TBase>, "converted classes derive from an engine base");
+    return {CLASS_Intrinsic | CLASS_Config, "Engine", ActorClassFlags,
+            &AActor::AddReferencedObjects};
+  }
+}
+
+template <UClass* (*Getter)()>
+UObject* ClassAsObject() {
+  return Getter();
+}
+
+// The dependency list of every class's parameter block: its engine base's class routine.
+template <typename TBase>
+inline constexpr UObject* (*const EngineBaseDependency[1])() = {&ClassAsObject<&TBase::StaticClass>};
+
+inline constexpr CppClassTypeInfoStatic NotAbstract{false};
+
+template <typename T>
+constexpr ClassParameterBlock MakeClassParameterBlock(
+    std::span<const FunctionListEntry> Functions = {},
+    std::span<const ReflectedPropertyRecord* const> Properties = {}) {
+  constexpr EngineBaseTraits Base = TraitsOfEngineBase<typename T::Super>();
+  return {&T::GetClassObject,
+          Base.ConfigName,
+          &NotAbstract,
+          EngineBaseDependency<typename T::Super>,
+          Functions.empty() ? nullptr : Functions.data(),
+          Properties.empty() ? nullptr : Properties.data(),
+          nullptr,
+          1,
+          int32(Functions.size()),
+          int32(Properties.size()),
+          0,
+          Base.ClassFlags};
+}
+
+template <typename T>
+constexpr ConvertedClassDescriptor MakeDescriptor(const char* PackagePath, const char* ClassName,
+                                                  const ClassParameterBlock& Params,
+                                                  std::span<const NativeFunctionEntry> Natives = {}) {
+  constexpr EngineBaseTraits Base = TraitsOfEngineBase<typename T::Super>();
+  return {PackagePath,
+          ClassName,
+          uint32(sizeof(T)),
+          uint32(alignof(T)),
+          Base.RegistrationFlags,
+          0,
+          Base.ConfigName,
+          &T::Super::StaticClass,
+          Base.AddReferencedObjects,
+          &T::GetClassObject,
+          &T::ConstructReflectedClass,
+          &T::RegisterNativeThunks,
+          &T::GetBaseClassObject,
+          &T::ConstructInstance,
+          &T::InitializeDynamicClass,
+          &Params,
+          Natives.empty() ? nullptr : Natives.data(),
+          int32(Natives.size())};
+}
+
+// ---- Function records --------------------------------------------------------------------
+
+enum class EFunctionKind : uint8 {
+  EngineEvent,
+  WidgetEvent,
+  Handler,
+  Callable,
+  GraphFunction,
+  DelegateSignature,
+};
+
+constexpr uint32 FunctionFlagsOf(EFunctionKind Kind) {
+  switch (Kind) {
+    case EFunctionKind::EngineEvent:
+      return FUNC_Native | FUNC_Event | FUNC_Public;
+    case EFunctionKind::WidgetEvent:
+      return FUNC_BlueprintCosmetic | FUNC_Native | FUNC_Event | FUNC_Public;
+    case EFunctionKind::Handler:
+      return FUNC_Native | FUNC_Public;
+    case EFunctionKind::Callable:
+      return FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
+    case EFunctionKind::GraphFunction:
+      return FUNC_Final | FUNC_Native | FUNC_Public;
+    case EFunctionKind::DelegateSignature:
+      return FUNC_Public | FUNC_Delegate;
+  }
+  return FUNC_None;
+}
+
+// One reflected function of class T with the operation its thunk calls (none for a delegate
+// signature): a parameterless event, an event with one float, or a graph function.
+template <typename T>
+struct ReflectedFunction {
+  using ClassType = T;
+  const char* Name = nullptr;
+  EFunctionKind Kind = EFunctionKind::Handler;
+  void (T::*Operation)() = nullptr;
+  void (T::*FloatOperation)(float) = nullptr;
+  void (T::*GraphOperation)(int32) = nullptr;
+  const ReflectedPropertyRecord* const* Parameters = nullptr;
+};
+
+// ---- Variable and parameter records ------------------------------------------------------
+
+inline constexpr uint32 VariableObjectFlags = RF_Public | RF_MarkAsNative | RF_Transient;
+inline constexpr uint32 ParameterObjectFlags = RF_Public | RF_Transient;
+
+// The property flag sets of the module's variables and parameters.
+namespace PropertyFlagSet {
+inline constexpr uint64 Widget = CPF_NativeAccessSpecifierPublic | CPF_BlueprintVisible |
+                                 CPF_ExportObject | CPF_InstancedReference;
+inline constexpr uint64 Component = Widget | CPF_NonTransactional;
+inline constexpr uint64 Animation =
+    CPF_NativeAccessSpecifierPublic | CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_Transient;
+inline constexpr uint64 Setting = CPF_NativeAccessSpecifierPublic | CPF_Edit | CPF_BlueprintVisible;
+inline constexpr uint64 AdvancedSetting = Setting | CPF_DisableEditOnInstance | CPF_AdvancedDisplay;
+inline constexpr uint64 GraphMember =
+    CPF_NativeAccessSpecifierPublic | CPF_Transient | CPF_DuplicateTransient;
+inline constexpr uint64 GraphDelegate = GraphMember | CPF_InstancedReference;
+inline constexpr uint64 Parameter = CPF_NativeAccessSpecifierPublic | CPF_Parm;
+static_assert(Widget == 0x001000000008000Cull && Component == 0x001000040008000Cull &&
+              Animation == 0x0010000000002014ull && Setting == 0x0010000000000005ull &&
+              AdvancedSetting == 0x0010040000010005ull && GraphMember == 0x0010000000202000ull &&
+              GraphDelegate == 0x0010000000282000ull && Parameter == 0x0010000000000080ull);
+}  // namespace PropertyFlagSet
+
+constexpr ReflectedPropertyRecord ValueRecord(const char* Name, uint64 Flags, uint8 TypeCode,
+                                              int32 Offset,
+                                              uint32 ObjectFlags = VariableObjectFlags) {
+  return {.NameUTF8 = Name,
+          .RepNotifyFuncUTF8 = nullptr,
+          .PropertyFlags = Flags,
+          .TypeCode = TypeCode,
+          .ObjectFlags = ObjectFlags,
+          .ArrayDim = 1,
+          .Offset = Offset};
+}
+
+constexpr ReflectedPropertyRecord ObjectRecord(const char* Name, uint64 Flags, int32 Offset,
+                                               UClass* (*ClassFunc)()) {
+  ReflectedPropertyRecord Record = ValueRecord(Name, Flags, PTC_Object, Offset);
+  Record.ClassFunc = ClassFunc;
+  return Record;
+}
+
+constexpr ReflectedPropertyRecord StructRecord(const char* Name, uint64 Flags, int32 Offset,
+                                               UScriptStruct* (*StructFunc)()) {
+  ReflectedPropertyRecord Record = ValueRecord(Name, Flags, PTC_Struct, Offset);
+  Record.ScriptStructFunc = StructFunc;
+  return Record;
+}
+
+constexpr ReflectedPropertyRecord DelegateRecord(const char* Name, uint64 Flags, int32 Offset,
+                                                 UFunction* (*SignatureFunc)()) {
+  ReflectedPropertyRecord Record = ValueRecord(Name, Flags, PTC_Delegate, Offset);
+  Record.SignatureFunctionFunc = SignatureFunc;
+  return Record;
+}
+
+// A bool that occupies a whole byte: its position is what its set routine writes.
+constexpr ReflectedPropertyRecord BoolRecord(const char* Name, uint64 Flags, size_t OwnerSize,
+                                             void (*SetBit)(void*)) {
+  return {.NameUTF8 = Name,
+          .RepNotifyFuncUTF8 = nullptr,
+          .PropertyFlags = Flags,
+          .TypeCode = PTC_Bool | PTC_NativeBool,
+          .ObjectFlags = VariableObjectFlags,
+          .ArrayDim = 1,
+          .ElementSize = 1,
+          .SizeOfOuter = OwnerSize,
+          .SetBitFunc = SetBit};
+}
+
+constexpr ReflectedPropertyRecord ParameterRecord(const char* Name, uint8 TypeCode) {
+  return ValueRecord(Name, PropertyFlagSet::Parameter, TypeCode, 0, ParameterObjectFlags);
+}
+
+// The single parameters of the module's events and graph functions.
+inline constexpr ReflectedPropertyRecord EntryPointRecord =
+    ParameterRecord("bpp__EntryPoint__pf", PTC_Int);
+inline constexpr ReflectedPropertyRecord DeltaSecondsRecord =
+    ParameterRecord("bpp__DeltaSeconds__pf", PTC_Float);
+inline constexpr ReflectedPropertyRecord AxisValueRecord =
+    ParameterRecord("bpp__AxisValue__pf", PTC_Float);
+inline constexpr ReflectedPropertyRecord ForwardValueRecord =
+    ParameterRecord("bpp__ForwardValue__pf", PTC_Float);
+inline constexpr ReflectedPropertyRecord RightValueRecord =
+    ParameterRecord("bpp__RightValue__pf", PTC_Float);
+inline constexpr ReflectedPropertyRecord UpValueRecord =
+    ParameterRecord("bpp__UpValue__pf", PTC_Float);
+inline constexpr const ReflectedPropertyRecord* EntryPointParameter[] = {&EntryPointRecord};
+inline constexpr const ReflectedPropertyRecord* DeltaSecondsParameter[] = {&DeltaSecondsRecord};
+inline constexpr const ReflectedPropertyRecord* AxisValueParameter[] = {&AxisValueRecord};
+inline constexpr const ReflectedPropertyRecord* ForwardValueParameter[] = {&ForwardValueRecord};
+inline constexpr const ReflectedPropertyRecord* RightValueParameter[] = {&RightValueRecord};
+inline constexpr const ReflectedPropertyRecord* UpValueParameter[] = {&UpValueRecord};
+
+template <typename T>
+constexpr ReflectedFunction<T> Event(const char* Name, EFunctionKind Kind, void (T::*Operation)()) {
+  return {.Name = Name, .Kind = Kind, .Operation = Operation};
+}
+
+template <typename T>
+constexpr ReflectedFunction<T> Event(const char* Name, EFunctionKind Kind,
+                                     void (T::*Operation)(float),
+                                     const ReflectedPropertyRecord* const* Parameter) {
+  return {.Name = Name, .Kind = Kind, .FloatOperation = Operation, .Parameters = Parameter};
+}
+
+template <typename T>
+constexpr ReflectedFunction<T> GraphFunction(const char* Name, void (T::*Operation)(int32)) {
+  return {.Name = Name,
+          .Kind = EFunctionKind::GraphFunction,
+          .GraphOperation = Operation,
+          .Parameters = EntryPointParameter};
+}
+
+template <typename T>
+constexpr ReflectedFunction<T> DelegateSignature(const char* Name) {
+  return {.Name = Name, .Kind = EFunctionKind::DelegateSignature};
+}
+
+// Names made by a rule: Base, Base_1, Base_2, ... (the engine's names of repeated graph nodes).
+template <size_t Count, size_t Width = 48>
+struct NumberedNames {
+  std::array<std::array<char, Width>, Count> Texts{};
+  constexpr const char* operator[](size_t Number) const { return Texts[Number].data(); }
+};
+
+template <size_t Count, size_t Width = 48>
+constexpr NumberedNames<Count, Width> MakeNumberedNames(std::string_view Base) {
+  NumberedNames<Count, Width> Names;
+  for (size_t Number = 0; Number < Count; ++Number) {
+    auto& Text = Names.Texts[Number];
+    size_t Length = 0;
+    for (char Character : Base) Text[Length++] = Character;
+    if (Number > 0) {
+      Text[Length++] = '_';
+      char Digits[20] = {};
+      size_t DigitCount = 0;
+      for (size_t Rest = Number; Rest > 0; Rest /= 10) Digits[DigitCount++] = char('0' + Rest % 10);
+      while (DigitCount > 0) Text[Length++] = Digits[--DigitCount];
+    }
+    Text[Length] = '\0';
+  }
+  return Names;
+}
+
+// The hover colours of the menus' labels: K2Node_MakeStruct_SlateColor, _1, ... _21.
+inline constexpr auto SlateColorMemberNames = MakeNumberedNames<22>("K2Node_MakeStruct_SlateColor");
+
+// Records of Count consecutive struct members of one array, named from Names[FirstNumber] on.
+template <size_t Count, typename TNames>
+constexpr std::array<ReflectedPropertyRecord, Count> StructArrayRecords(
+    const TNames& Names, size_t FirstNumber, uint64 Flags, int32 FirstOffset, int32 Stride,
+    UScriptStruct* (*StructFunc)()) {
+  std::array<ReflectedPropertyRecord, Count> Records{};
+  for (size_t Index = 0; Index < Count; ++Index) {
+    Records[Index] = StructRecord(Names[FirstNumber + Index], Flags,
+                                  FirstOffset + int32(Index) * Stride, StructFunc);
+  }
+  return Records;
+}
+
+template <size_t... Sizes>
+constexpr auto JoinRecords(const std::array<ReflectedPropertyRecord, Sizes>&... Parts) {
+  std::array<ReflectedPropertyRecord, (Sizes + ...)> Joined{};
+  size_t Next = 0;
+  ((std::copy(Parts.begin(), Parts.end(), Joined.begin() + Next), Next += Sizes), ...);
+  return Joined;
+}
+
+// A class's property list: its records, last declared first.
+template <size_t Count>
+constexpr std::array<const ReflectedPropertyRecord*, Count> ReversedRecordList(
+    const std::array<ReflectedPropertyRecord, Count>& Records) {
+  std::array<const ReflectedPropertyRecord*, Count> List{};
+  for (size_t Index = 0; Index < Count; ++Index) List[Index] = &Records[Count - 1 - Index];
+  return List;
+}
+
+// ---- Native thunks -----------------------------------------------------------------------
+
+// Skips the end-of-parameters code of a call from byte code.
+inline void SkipEndOfParameters(FFrame& Stack) {
+  if (Stack.Code) ++Stack.Code;
+}
+
+// Takes the single argument from the byte code, or from the frame's parameter record chain for
+// a native call, then skips the end-of-parameters code.
+template <typename TValue>
+TValue ReadSingleArgument(FFrame& Stack) {
+  TValue Value{};
+  if (Stack.Code) {
+    StepScriptCode(Stack, Stack.Object, &Value);
+  } else {
+    FProperty* Record = Stack.PropertyChainForCompiledIn;
+    Stack.PropertyChainForCompiledIn = Record ? Record->NextParameter : nullptr;
+    ReadPropertyArgument(Stack, &Value, Record);
+  }
+  SkipEndOfParameters(Stack);
+  return Value;
+}
+
+template <const auto& Functions>
+using FunctionOwner = typename std::remove_cvref_t<decltype(Functions[0])>::ClassType;
+
+template <const auto& Functions, size_t Index>
+void NativeThunk(UObject* Context, FFrame& Stack, void*) {
+  constexpr const auto& Function = Functions[Index];
+  auto* Self = static_cast<FunctionOwner<Functions>*>(Context);
+  if constexpr (Function.Operation != nullptr) {
+    SkipEndOfParameters(Stack);
+    (Self->*Function.Operation)();
+  } else if constexpr (Function.FloatOperation != nullptr) {
+    const float Value = ReadSingleArgument<float>(Stack);
+    (Self->*Function.FloatOperation)(Value);
+  } else if constexpr (Function.GraphOperation != nullptr) {
+    const int32 Value = ReadSingleArgument<int32>(Stack);
+    (Self->*Function.GraphOperation)(Value);
+  }
+}
+
+// ---- Function tables generated from a class's function records ---------------------------
+
+template <const auto& Functions>
+constexpr std::array<FunctionParameterBlock, std::size(Functions)> MakeFunctionBlocks() {
+  using T = FunctionOwner<Functions>;
+  std::array<FunctionParameterBlock, std::size(Functions)> Blocks{};
+  for (size_t Index = 0; Index < std::size(Functions); ++Index) {
+    const auto& Function = Functions[Index];
+    const bool bHasParameter = Function.Parameters != nullptr;
+    Blocks[Index] = {&ClassAsObject<&T::ConstructReflectedClass>,
+                     nullptr,
+                     Function.Name,
+                     nullptr,
+                     nullptr,
+                     bHasParameter ? size_t(4) : size_t(0),
+                     Function.Parameters,
+                     bHasParameter ? 1 : 0,
+                     ParameterObjectFlags,
+                     FunctionFlagsOf(Function.Kind),
+                     0,
+                     0};
+  }
+  return Blocks;
+}
+
+template <const auto& Functions>
+inline constexpr auto FunctionBlocks = MakeFunctionBlocks<Functions>();
+
+// The class's ConstructReflectedFunction of one function.
+template <const auto& Functions, size_t Index>
+UFunction* ConstructFunction() {
+  return ConstructReflectedFunction(FunctionBlocks<Functions>[Index]);
+}
+
+// Letter case folded for ASCII only, as the engine's name comparison does.
+constexpr int CompareIgnoringAsciiCase(std::string_view A, std::string_view B) {
+  auto Fold = [](char C) { return C >= 'A' && C <= 'Z' ? char(C - 'A' + 'a') : C; };
+  const size_t Shared = std::min(A.size(), B.size());
+  for (size_t Index = 0; Index < Shared; ++Index) {
+    const auto CA = static_cast<unsigned char>(Fold(A[Index]));
+    const auto CB = static_cast<unsigned char>(Fold(B[Index]));
+    if (CA != CB) return CA < CB ? -1 : 1;
+  }
+  return A.size() == B.size() ? 0 : (A.size() < B.size() ? -1 : 1);
+}
+
+// The function list: delegate signatures first, then every other function in ascending name
+// order without regard to letter case.
+template <const auto& Functions>
+constexpr auto MakeFunctionList() {
+  constexpr size_t Count = std::size(Functions);
+  constexpr auto Constructors = []<size_t... Index>(std::index_sequence<Index...>) {
+    return std::array<UFunction* (*)(), Count>{&ConstructFunction<Functions, Index>...};
+  }(std::make_index_sequence<Count>());
+  std::array<size_t, Count> Order{};
+  for (size_t Index = 0; Index < Count; ++Index) Order[Index] = Index;
+  std::sort(Order.begin(), Order.end(), [](size_t A, size_t B) {
+    const bool bDelegateA = Functions[A].Kind == EFunctionKind::DelegateSignature;
+    const bool bDelegateB = Functions[B].Kind == EFunctionKind::DelegateSignature;
+    if (bDelegateA != bDelegateB) return bDelegateA;
+    return CompareIgnoringAsciiCase(Functions[A].Name, Functions[B].Name) < 0;
+  });
+  std::array<FunctionListEntry, Count> List{};
+  for (size_t Index = 0; Index < Count; ++Index) {
+    List[Index] = {Constructors[Order[Index]], Functions[Order[Index]].Name};
+  }
+  return List;
+}
+
+template <const auto& Functions>
+constexpr size_t CountNativeFunctions() {
+  size_t Count = 0;
+  for (const auto& Function : Functions) {
+    if (Function.Kind != EFunctionKind::DelegateSignature) ++Count;
+  }
+  return Count;
+}
+
+// The native-function table: every function but the delegate signatures, with its thunk.
+template <const auto& Functions>
+constexpr auto MakeNativeFunctionTable() {
+  constexpr size_t Count = std::size(Functions);
+  constexpr auto Thunks = []<size_t... Index>(std::index_sequence<Index...>) {
+    return std::array<FNativeFuncPtr, Count>{&NativeThunk<Functions, Index>...};
+  }(std::make_index_sequence<Count>());
+  std::array<NativeFunctionEntry, CountNativeFunctions<Functions>()> Table{};
+  size_t Next = 0;
+  for (size_t Index = 0; Index < Count; ++Index) {
+    if (Functions[Index].Kind == EFunctionKind::DelegateSignature) continue;
+    Table[Next++] = {Functions[Index].Name, Thunks[Index]};
+  }
+  return Table;
+}
+
+template <const auto& Functions>
+constexpr size_t FunctionIndex(std::string_view Name) {
+  for (size_t Index = 0; Index < std::size(Functions); ++Index) {
+    if (std::string_view(Functions[Index].Name) == Name) return Index;
+  }
+  return std::size(Functions);
+}
+
+}  // namespace ConvertedClass
+
+// The routines that every converted class hands the engine, forwarding to the shared code.
+// The class's .cpp defines Descriptor and InitializeDynamicClass.
+#define CONVERTED_CLASS_BODY(TClass, TSuperClass)                                            \
+ public:                                                                                     \
+  using Super = TSuperClass;                                                                 \
+  using ThisClass = TClass;                                                                  \
+  static const ConvertedClassDescriptor Descriptor;                                          \
+  static UClass* StaticClass() { return GetClassObject(); }                                  \
+  static UClass* GetClassObject() { return ConvertedClass::GetClassObject(Descriptor); }     \
+  static UClass* ConstructReflectedClass() {                                                 \
+    return ConvertedClass::ConstructReflectedClass(Descriptor);                              \
+  }                                                                                          \
+  static void RegisterNativeThunks() { ConvertedClass::RegisterNativeThunks(Descriptor); }   \
+  static UClass* GetBaseClassObject() { return ConvertedClass::GetBaseClassObject(Descriptor); } \
+  static void ConstructInstance(const FObjectInitializer& Initializer) {                     \
+    ConvertedClass::ConstructInstance<TClass>(Initializer);                                  \
+  }                                                                                          \
+  static void InitializeDynamicClass(UDynamicClass* Class);
+
+// Records of the variable Member of ThisClass, named after the member.
+#define CONVERTED_OBJECT_VARIABLE(Flags, Member, TReferencedClass) \
+  CONVERTED_NAMED_OBJECT_VARIABLE(#Member, Flags, Member, TReferencedClass)
+// For a variable whose name is no C++ identifier (blanks, accented letters).
+#define CONVERTED_NAMED_OBJECT_VARIABLE(Name, Flags, Member, TReferencedClass)   \
+  ConvertedClass::ObjectRecord(Name, Flags, STRUCT_OFFSET(ThisClass, Member), \
+                               &TReferencedClass::StaticClass)
+#define CONVERTED_FLOAT_VARIABLE(Flags, Member) \
+  ConvertedClass::ValueRecord(#Member, Flags, PTC_Float, STRUCT_OFFSET(ThisClass, Member))
+#define CONVERTED_BOOL_VARIABLE(Name, Flags, Member) \
+  ConvertedClass::BoolRecord(                        \
+      Name, Flags, sizeof(ThisClass),                \
+      &ConvertedClass::SetBoolMember<size_t(STRUCT_OFFSET(ThisClass, Member))>)
+
+// A parameterless reflected event of ThisClass whose operation has the event's name.
+#define CONVERTED_EVENT(Kind, Name) \
+  ConvertedClass::Event(#Name, ConvertedClass::EFunctionKind::Kind, &ThisClass::Name),
+// Declares the virtual event operation of a parameterless reflected event.
+#define DECLARE_EVENT_OPERATION(Kind, Name) virtual void Name();

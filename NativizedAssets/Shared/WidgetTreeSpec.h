@@ -1,0 +1,78 @@
+#pragma once
+// The menus' widget trees as data: one node per widget with the slot that places it and the
+// values set on it. One builder turns a node tree into a widget class's template objects.
+
+#include <optional>
+#include <vector>
+
+#include "SlateCore/SlateTypes.h"
+#include "UMG/CanvasPanel.h"
+
+class UDynamicClass;
+class UWidgetTree;
+class UWidget;
+
+// The slot object that places a widget in its parent; only the values given are written.
+struct FSlotSpec {
+  const char* Name = nullptr;
+  std::optional<FAnchors> Anchors;
+  std::optional<FMargin> Offsets;
+  std::optional<FMargin> Padding;
+  std::optional<EHorizontalAlignment> HorizontalAlignment;
+  std::optional<EVerticalAlignment> VerticalAlignment;
+  std::optional<ESlateSizeRule> SizeRule;
+};
+
+struct FTextSpec {
+  const char* Key;
+  const char* Source;
+  const char* Typeface;
+  int32 Size = 0;  // 0 keeps the text block's default
+  bool bCentred = true;
+};
+
+struct FImageSpec {
+  int32 UsedAsset;  // position in the class's used-asset list
+  FVector2D ImageSize;
+};
+
+struct FBorderSpec {
+  std::optional<FMargin> Padding;
+  std::optional<ESlateBrushDrawType> DrawAs;
+  std::optional<FLinearColor> BrushColor;
+  std::optional<FLinearColor> Tint;
+  std::optional<EHorizontalAlignment> HorizontalAlignment;
+  std::optional<EVerticalAlignment> VerticalAlignment;
+};
+
+struct FWidgetSpec {
+  UClass* (*Class)() = nullptr;
+  const char* Name = nullptr;
+  FSlotSpec Slot;
+  std::optional<FTextSpec> Text;
+  std::optional<FImageSpec> Image;
+  std::optional<FBorderSpec> Border;
+  // Buttons: whether the hovered brush draws nothing (the main menu column's buttons).
+  bool bNoDrawHovered = false;
+  std::optional<FVector2D> Scale;
+  std::optional<FVector2D> Translation;
+  std::optional<FVector2D> SpacerSize;
+  std::optional<bool> bIsVariable;
+  std::vector<FWidgetSpec> Children;
+};
+
+// What every text and button of one class shares.
+struct FTreeStyle {
+  const char* TextNamespace;
+  int32 FontAsset;   // position of the menu font in the used-asset list
+  int32 ClickAsset;  // position of the click sound
+};
+
+// Object flags of the tree's widgets and slots, and of the tree object itself.
+inline constexpr uint32 TemplateObjectFlags = 0x280008;
+inline constexpr uint32 WidgetTreeObjectFlags = 9;
+
+// Builds the tree below Root depth-first (a panel is attached to its slot only after all its
+// children are attached to it) and returns the root widget.
+UWidget* BuildWidgetTree(UDynamicClass* Class, UWidgetTree* Tree, const FWidgetSpec& Root,
+                         const FTreeStyle& Style);

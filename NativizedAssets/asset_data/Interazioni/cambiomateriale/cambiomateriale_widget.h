@@ -1,0 +1,12 @@
+#pragma once
+// The default finish panel of the material-change marker.
+
+#include "UMG/UserWidget.h"
+#include "Shared/ConvertedClass.h"
+
+class cambiomateriale_widget_C : public UUserWidget {
+  CONVERTED_CLASS_BODY(cambiomateriale_widget_C, UUserWidget)
+ public:
+  cambiomateriale_widget_C();
+  static void ListClassDependencies(TArray<ClassDependencyEntry>& List);
+};

@@ -1,0 +1,12 @@
+#pragma once
+// Scene interaction: the switch between day and night.
+
+#include "Engine/Actor.h"
+#include "Shared/ConvertedClass.h"
+
+class giornoenotte_C : public AActor {
+  CONVERTED_CLASS_BODY(giornoenotte_C, AActor)
+ public:
+  giornoenotte_C();
+  static void ListClassDependencies(TArray<ClassDependencyEntry>& List);
+};

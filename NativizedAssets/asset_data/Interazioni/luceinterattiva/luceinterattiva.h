@@ -1,0 +1,12 @@
+#pragma once
+// Scene interaction: a light that the visitor switches on and off.
+
+#include "Engine/Actor.h"
+#include "Shared/ConvertedClass.h"
+
+class luceinterattiva_C : public AActor {
+  CONVERTED_CLASS_BODY(luceinterattiva_C, AActor)
+ public:
+  luceinterattiva_C();
+  static void ListClassDependencies(TArray<ClassDependencyEntry>& List);
+};

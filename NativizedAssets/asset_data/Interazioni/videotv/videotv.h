@@ -1,0 +1,12 @@
+#pragma once
+// Scene interaction: a video played on the television.
+
+#include "Engine/Actor.h"
+#include "Shared/ConvertedClass.h"
+
+class videotv_C : public AActor {
+  CONVERTED_CLASS_BODY(videotv_C, AActor)
+ public:
+  videotv_C();
+  static void ListClassDependencies(TArray<ClassDependencyEntry>& List);
+};

@@ -1,0 +1,17 @@
+#pragma once
+// The start-up level's HUD: creates the launch menu when it begins play.
+
+#include "Engine/HUD.h"
+#include "Shared/ConvertedClass.h"
+
+class avvio_hud_C : public AHUD {
+  CONVERTED_CLASS_BODY(avvio_hud_C, AHUD)
+ public:
+  avvio_hud_C();
+  static void ListClassDependencies(TArray<ClassDependencyEntry>& List);
+
+  // Event operations.
+  virtual void ReceiveBeginPlay();
+
+  USceneComponent* DefaultSceneRoot = nullptr;
+};

@@ -1,0 +1,88 @@
+#pragma once
+// The launch menu: intro fade, room choice, display settings and quit.
+
+#include "SlateCore/SlateColor.h"
+#include "Shared/ConvertedClass.h"
+#include "Shared/MenuEvents.h"
+
+class UButton;
+class UHorizontalBox;
+class UTextBlock;
+class UUMGSequencePlayer;
+class UWidgetAnimation;
+class UWidgetAnimationPlayCallbackProxy;
+
+// The reflected events in the order of their event operations.
+#define AVVIO_WIDGET_EVENTS(X)                                                                   \
+  X(WidgetEvent, Construct)                                                                      \
+  X(Handler, BndEvt__Button_StartExperience_K2Node_ComponentBoundEvent_0_OnButtonClickedEvent__DelegateSignature) \
+  MENU_RESOLUTION_HANDLERS(X)                                                                    \
+  X(Handler, BndEvt__pulsante_avviaplanimetria_K2Node_ComponentBoundEvent_8_OnButtonHoverEvent__DelegateSignature) \
+  X(Handler, BndEvt__pulsante_avviaplanimetria_K2Node_ComponentBoundEvent_7_OnButtonHoverEvent__DelegateSignature) \
+  X(Handler, BndEvt__pulsante_avviaplanimetria_K2Node_ComponentBoundEvent_6_OnButtonClickedEvent__DelegateSignature) \
+  X(Handler, BndEvt__Button_StartExperience_K2Node_ComponentBoundEvent_1_OnButtonHoverEvent__DelegateSignature) \
+  MENU_OPTIONS_BUTTON_HANDLERS(X)                                                                \
+  MENU_QUALITY_HOVER_HANDLERS(X)                                                                 \
+  X(Handler, BndEvt__Button_StartExperience_K2Node_ComponentBoundEvent_2_OnButtonHoverEvent__DelegateSignature) \
+  MENU_QUALITY_CLICK_HANDLERS(X)                                                                 \
+  MENU_TORNAAWINDOWS_HANDLERS(X)                                                                 \
+  X(Callable, Finished_DB24A4FC44DDD594F4CEC3AC9C328F62)
+
+class avvio_widget_C : public UUserWidget {
+  CONVERTED_CLASS_BODY(avvio_widget_C, UUserWidget)
+ public:
+  avvio_widget_C();
+  static void ListDirectlyUsedAssets(TArray<ClassDependencyEntry>& List);
+  static void ListClassDependencies(TArray<ClassDependencyEntry>& List);
+
+  // Event operations.
+  AVVIO_WIDGET_EVENTS(DECLARE_EVENT_OPERATION)
+
+  // Graph functions, entered at a state by the event operations and by latent resumes.
+  void ExecuteUbergraph_avvio_widget_2(int32 bpp__EntryPoint__pf);
+  void ExecuteUbergraph_avvio_widget_13(int32 bpp__EntryPoint__pf);
+
+  // The hover colour member K2Node_MakeStruct_SlateColor (Number 0) or ..._<Number> (1 to 21).
+  FSlateColor& MakeStructSlateColor(int32 Number) {
+    return Number < 16 ? MakeStructSlateColors[Number] : MakeStructSlateColorsFrom16[Number - 16];
+  }
+
+  UWidgetAnimation* dissolvenza = nullptr;
+  UHorizontalBox* pannello_caricamento = nullptr;
+  UHorizontalBox* pannello_intro = nullptr;
+  UHorizontalBox* pannello_menu00 = nullptr;
+  UHorizontalBox* pannello_menu01 = nullptr;
+  UHorizontalBox* pannello_menu02 = nullptr;
+  UButton* pulsante_avviaesperienza01 = nullptr;
+  UButton* pulsante_avviaesperienza02 = nullptr;
+  UButton* pulsante_chiudiprogramma_desktop = nullptr;
+  UButton* pulsante_chiudiprogramma_web = nullptr;
+  UButton* pulsante_qualitagrafica = nullptr;
+  UButton* pulsante_qualitagrafica_alta = nullptr;
+  UButton* pulsante_qualitagrafica_fotorealistica = nullptr;
+  UButton* pulsante_qualitagrafica_fullhd = nullptr;
+  UButton* pulsante_qualitagrafica_halfhd = nullptr;
+  UButton* pulsante_qualitagrafica_hd = nullptr;
+  UButton* pulsante_qualitagrafica_media = nullptr;
+  UButton* pulsante_qualitagrafica_moltoalta = nullptr;
+  UTextBlock* testo_avviaesperienza01 = nullptr;
+  UTextBlock* testo_avviaesperienza02 = nullptr;
+  UTextBlock* testo_chiudiprogramma_desktop = nullptr;
+  UTextBlock* testo_chiudiprogramma_web = nullptr;
+  UTextBlock* testo_qualitagrafica_alta = nullptr;
+  UTextBlock* testo_qualitagrafica_fotorealistica = nullptr;
+  UTextBlock* testo_qualitagrafica_fullhd = nullptr;
+  UTextBlock* testo_qualitagrafica_halfhd = nullptr;
+  UTextBlock* testo_qualitagrafica_hd = nullptr;
+  UTextBlock* testo_qualitagrafica_media = nullptr;
+  UTextBlock* testo_qualitagrafica_moltoalta = nullptr;
+  UTextBlock* testo_qualitagrafica_accented = nullptr;  // "testo_qualitàgrafica"
+  bool compila_per_pc = true;                           // "compila per pc"
+  bool compila_per_web = false;                         // "compila per web"
+  FScriptDelegate K2Node_CreateDelegate_OutputDelegate;
+  FSlateColor MakeStructSlateColors[16];  // K2Node_MakeStruct_SlateColor, _1 to _15
+  UUMGSequencePlayer* CallFunc_CreatePlayAnimationProxyObject_Result = nullptr;
+  UWidgetAnimationPlayCallbackProxy* CallFunc_CreatePlayAnimationProxyObject_ReturnValue = nullptr;
+  bool CallFunc_IsValid_ReturnValue = false;
+  FSlateColor MakeStructSlateColorsFrom16[6];  // K2Node_MakeStruct_SlateColor_16 to _21
+};

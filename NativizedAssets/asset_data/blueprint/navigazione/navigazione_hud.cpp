@@ -1,0 +1,37 @@
+#include "asset_data/blueprint/navigazione/navigazione_hud.h"
+
+namespace {
+using namespace ConvertedClass;
+using ThisClass = navigazione_hud_C;
+
+constexpr ReflectedFunction<ThisClass> Functions[] = {
+    CONVERTED_EVENT(EngineEvent, ReceiveBeginPlay)
+};
+constexpr auto FunctionList = MakeFunctionList<Functions>();
+constexpr auto NativeFunctions = MakeNativeFunctionTable<Functions>();
+
+constexpr std::array Variables = {
+    CONVERTED_OBJECT_VARIABLE(PropertyFlagSet::Component, DefaultSceneRoot, USceneComponent),
+};
+constexpr auto PropertyList = ReversedRecordList(Variables);
+
+constexpr ClassParameterBlock ClassParams =
+    MakeClassParameterBlock<ThisClass>(FunctionList, PropertyList);
+}  // namespace
+
+constinit const ConvertedClassDescriptor navigazione_hud_C::Descriptor =
+    MakeDescriptor<ThisClass>("/Game/asset_data/blueprint/navigazione/navigazione_hud", "navigazione_hud_C",
+                              ClassParams, NativeFunctions);
+
+navigazione_hud_C::navigazione_hud_C() = default;
+
+void navigazione_hud_C::ListClassDependencies(TArray<ClassDependencyEntry>& List) {
+  ListDirectAssetsEmpty(List);
+  AppendDependencies(List, NavigazioneHudOwnDependencies);
+}
+
+void navigazione_hud_C::InitializeDynamicClass(UDynamicClass* Class) {
+  ConvertedClass::InitializeDynamicClass(Class, &ListDirectAssetsEmpty);
+}
+
+void navigazione_hud_C::ReceiveBeginPlay() {}

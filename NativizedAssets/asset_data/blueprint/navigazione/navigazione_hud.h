@@ -1,0 +1,17 @@
+#pragma once
+// The walkthrough's HUD: creates the in-game menu when it begins play.
+
+#include "Engine/HUD.h"
+#include "Shared/ConvertedClass.h"
+
+class navigazione_hud_C : public AHUD {
+  CONVERTED_CLASS_BODY(navigazione_hud_C, AHUD)
+ public:
+  navigazione_hud_C();
+  static void ListClassDependencies(TArray<ClassDependencyEntry>& List);
+
+  // Event operations.
+  virtual void ReceiveBeginPlay();
+
+  USceneComponent* DefaultSceneRoot = nullptr;
+};

@@ -1,0 +1,12 @@
+#pragma once
+// The finish panel of the single bed.
+
+#include "UMG/UserWidget.h"
+#include "Shared/ConvertedClass.h"
+
+class a_lettosingolo_widget_C : public UUserWidget {
+  CONVERTED_CLASS_BODY(a_lettosingolo_widget_C, UUserWidget)
+ public:
+  a_lettosingolo_widget_C();
+  static void ListClassDependencies(TArray<ClassDependencyEntry>& List);
+};

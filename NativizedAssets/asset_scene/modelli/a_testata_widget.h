@@ -1,0 +1,12 @@
+#pragma once
+// The finish panel of the headboard.
+
+#include "UMG/UserWidget.h"
+#include "Shared/ConvertedClass.h"
+
+class a_testata_widget_C : public UUserWidget {
+  CONVERTED_CLASS_BODY(a_testata_widget_C, UUserWidget)
+ public:
+  a_testata_widget_C();
+  static void ListClassDependencies(TArray<ClassDependencyEntry>& List);
+};

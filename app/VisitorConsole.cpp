@@ -1,0 +1,326 @@
+#include "VisitorConsole.h"
+
+#include <chrono>
+#include <cmath>
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+
+#include "Core/Log.h"
+#include "Engine/Controller.h"
+#include "Engine/Engine.h"
+#include "Engine/GameUserSettings.h"
+#include "Engine/Pawn.h"
+#include "Engine/World.h"
+#include "Launch/ViewportInput.h"
+#include "UMG/GameViewport.h"
+
+namespace {
+
+double RealSeconds() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::vector<std::string> SplitWords(const std::string& Line) {
+  std::istringstream Stream(Line);
+  std::vector<std::string> Words;
+  for (std::string Word; Stream >> Word;) Words.push_back(Word);
+  return Words;
+}
+
+bool ParseFloat(const std::string& Text, float& Out) {
+  try {
+    size_t Used = 0;
+    Out = std::stof(Text, &Used);
+    return Used == Text.size() && std::isfinite(Out);
+  } catch (...) {
+    return false;
+  }
+}
+
+std::string FormatColor(const FLinearColor& C) {
+  std::ostringstream S;
+  S << "(" << C.R << ", " << C.G << ", " << C.B << ", " << C.A << ")";
+  return S.str();
+}
+
+// Line breaks of a text shown on one line.
+std::string OneLine(const std::string& Text) {
+  std::string Result;
+  for (size_t I = 0; I < Text.size(); ++I) {
+    if (Text[I] == '\r') continue;
+    Result += Text[I] == '\n' ? std::string(" / ") : std::string(1, Text[I]);
+  }
+  return Result;
+}
+
+constexpr float MaxWaitSeconds = 600;
+constexpr double MaxRealTimeCatchUp = 10;
+
+}  // namespace
+
+FVisitorConsole::FVisitorConsole(std::ostream& InOut, bool bInInteractive)
+    : Out(InOut), bInteractive(bInInteractive) {
+  RegisterCommands();
+  FOutputLog::Get().bEchoToStderr = false;
+  LogSink = FOutputLog::Get().AddSink([this](const FLogLine& Line) {
+    if (Line.Category == "LogConsole" && Line.Message.rfind("Cmd: ", 0) == 0) {
+      Out << "  > console command: " << Line.Message.substr(5) << "\n";
+    } else if (Line.Category == "LogLoad" && Line.Verbosity == ELogVerbosity::Log) {
+      Out << "  > " << Line.Message << "\n";
+    } else if (Line.Verbosity <= ELogVerbosity::Warning) {
+      Out << "  ! " << Line.Category << ": " << Line.Message << "\n";
+    }
+  });
+  if (UWorld* World = FEngine::Get().GetWorld()) LastMap = World->GetMapName();
+  LastPanels = VisiblePanels();
+  LastRealTime = RealSeconds();
+}
+
+FVisitorConsole::~FVisitorConsole() {
+  FOutputLog::Get().RemoveSink(LogSink);
+}
+
+void FVisitorConsole::RegisterCommands() {
+  auto Need = [this](const std::vector<std::string>& Args, size_t Count, const char* Usage) {
+    if (Args.size() == Count) return true;
+    Out << "usage: " << Usage << "\n";
+    return false;
+  };
+  FViewportInput& Input = FViewportInput::Get();
+  Commands = {
+      {"help", "", "list the commands",
+       [this](const auto&) {
+         for (const FCommand& C : Commands) {
+           Out << "  " << std::left << std::setw(10) << C.Name << std::setw(16) << C.Arguments
+               << C.Help << "\n";
+         }
+       }},
+      {"screen", "", "show the visible widgets, top to bottom",
+       [this](const auto&) { PrintScreen(); }},
+      {"point", "WIDGET | X Y", "move the pointer onto a widget or a point",
+       [this, &Input](const auto& Args) {
+         float X, Y;
+         if (Args.size() == 2 && ParseFloat(Args[0], X) && ParseFloat(Args[1], Y)) {
+           Input.MovePointerTo({X, Y});
+         } else if (Args.size() == 1) {
+           PointAt(Args[0]);
+         } else {
+           Out << "usage: point WIDGET | point X Y\n";
+         }
+       }},
+      {"click", "[WIDGET]", "click the left mouse button (on a widget)",
+       [this, &Input](const auto& Args) {
+         if (Args.size() > 1) {
+           Out << "usage: click [WIDGET]\n";
+           return;
+         }
+         if (Args.size() == 1 && !PointAt(Args[0])) return;
+         Input.PressKey(EKeys::LeftMouseButton);
+         Input.ReleaseKey(EKeys::LeftMouseButton);
+         AdvanceFrames(1);
+       }},
+      {"hold", "KEY", "hold a key or mouse button (W, A, S, D, LeftMouseButton, ...)",
+       [Need, &Input](const auto& Args) {
+         if (Need(Args, 1, "hold KEY")) Input.PressKey(FKey(FName(Args[0])));
+       }},
+      {"release", "KEY", "release a key or mouse button",
+       [Need, &Input](const auto& Args) {
+         if (Need(Args, 1, "release KEY")) Input.ReleaseKey(FKey(FName(Args[0])));
+       }},
+      {"mouse", "DX DY", "move the mouse by DX, DY",
+       [this, Need, &Input](const auto& Args) {
+         float X, Y;
+         if (!Need(Args, 2, "mouse DX DY")) return;
+         if (!ParseFloat(Args[0], X) || !ParseFloat(Args[1], Y)) {
+           Out << "mouse: DX and DY must be numbers\n";
+           return;
+         }
+         Input.MoveMouse(X, Y);
+         AdvanceFrames(1);
+       }},
+      {"wheel", "DELTA", "turn the mouse wheel",
+       [this, Need, &Input](const auto& Args) {
+         float Delta;
+         if (!Need(Args, 1, "wheel DELTA")) return;
+         if (!ParseFloat(Args[0], Delta)) {
+           Out << "wheel: DELTA must be a number\n";
+           return;
+         }
+         Input.TurnWheel(Delta);
+         AdvanceFrames(1);
+       }},
+      {"wait", "SECONDS", "let game time pass",
+       [this, Need](const auto& Args) {
+         float Seconds;
+         if (!Need(Args, 1, "wait SECONDS")) return;
+         if (!ParseFloat(Args[0], Seconds) || Seconds < 0 || Seconds > MaxWaitSeconds) {
+           Out << "wait: SECONDS must be a number from 0 to " << MaxWaitSeconds << "\n";
+           return;
+         }
+         AdvanceFrames(int(std::ceil(Seconds / FEngine::Get().GetFixedDeltaSeconds() - 1e-4f)));
+       }},
+      {"run", "COMMAND...", "run an engine console command (\"open avvio\", \"quit\")",
+       [this](const auto& Args) {
+         std::string Command;
+         for (const std::string& Word : Args) Command += (Command.empty() ? "" : " ") + Word;
+         if (Command.empty()) {
+           Out << "usage: run COMMAND...\n";
+           return;
+         }
+         UWorld* World = FEngine::Get().GetWorld();
+         FEngine::Get().Exec(Command, World ? World->GetFirstPlayerController() : nullptr);
+         AdvanceFrames(1);
+       }},
+      {"where", "", "show where the visitor stands and looks",
+       [this](const auto&) { PrintWhere(); }},
+      {"settings", "", "show the display settings", [this](const auto&) { PrintSettings(); }},
+      {"log", "[COUNT]", "show the last log lines",
+       [this](const auto& Args) {
+         float Count = 20;
+         if (Args.size() == 1 && (!ParseFloat(Args[0], Count) || Count < 1)) {
+           Out << "usage: log [COUNT]\n";
+           return;
+         }
+         PrintLog(int(Count));
+       }},
+      {"leave", "", "end the session", [this](const auto&) { bLeave = true; }},
+  };
+}
+
+void FVisitorConsole::Run(std::istream& In) {
+  if (bInteractive) {
+    Out << "quorvella_01: type \"help\" for the commands, \"screen\" to look.\n";
+  }
+  std::string Line;
+  while (!bLeave && !FEngine::Get().IsQuitRequested()) {
+    if (bInteractive) Out << "> " << std::flush;
+    if (!std::getline(In, Line)) break;
+    if (!ExecuteLine(Line)) break;
+  }
+  if (FEngine::Get().IsQuitRequested()) Out << "  > the program quits\n";
+}
+
+bool FVisitorConsole::ExecuteLine(const std::string& Line) {
+  std::vector<std::string> Words = SplitWords(Line);
+  if (Words.empty() || Words[0][0] == '#') return true;
+  if (bEcho) Out << "> " << Line << "\n";
+  if (bInteractive) CatchUpRealTime();
+  const std::string Name = Words[0];
+  Words.erase(Words.begin());
+  for (const FCommand& Command : Commands) {
+    if (Name == Command.Name) {
+      Command.Handler(Words);
+      ReportChanges();
+      return !bLeave && !FEngine::Get().IsQuitRequested();
+    }
+  }
+  Out << "unknown command \"" << Name << "\" (type \"help\")\n";
+  return true;
+}
+
+void FVisitorConsole::AdvanceFrames(int Frames) {
+  for (int Frame = 0; Frame < Frames && !FEngine::Get().IsQuitRequested(); ++Frame) {
+    FEngine::Get().Tick();
+    ReportChanges();
+  }
+}
+
+void FVisitorConsole::CatchUpRealTime() {
+  const double Now = RealSeconds();
+  const double Elapsed = std::min(Now - LastRealTime, MaxRealTimeCatchUp);
+  LastRealTime = Now;
+  AdvanceFrames(int(Elapsed / FEngine::Get().GetFixedDeltaSeconds()));
+}
+
+std::set<std::string> FVisitorConsole::VisiblePanels() const {
+  std::set<std::string> Panels;
+  for (const FArrangedWidget& Placed : FGameViewport::Get().ArrangeWidgets()) {
+    const std::string Name = Placed.Widget->GetName();
+    if (Placed.bPainted && Name.rfind("pannello_", 0) == 0) Panels.insert(Name);
+  }
+  return Panels;
+}
+
+void FVisitorConsole::ReportChanges() {
+  if (UWorld* World = FEngine::Get().GetWorld(); World && World->GetMapName() != LastMap) {
+    LastMap = World->GetMapName();
+  }
+  const std::set<std::string> Panels = VisiblePanels();
+  for (const std::string& Panel : Panels) {
+    if (!LastPanels.count(Panel)) Out << "  > shown: " << Panel << "\n";
+  }
+  for (const std::string& Panel : LastPanels) {
+    if (!Panels.count(Panel)) Out << "  > hidden: " << Panel << "\n";
+  }
+  LastPanels = Panels;
+}
+
+bool FVisitorConsole::PointAt(const std::string& WidgetName) {
+  FGameViewport& Viewport = FGameViewport::Get();
+  const std::optional<FVector2D> Centre =
+      Viewport.GetWidgetCenter(Viewport.FindVisibleWidgetByName(FName(WidgetName)));
+  if (!Centre) {
+    Out << "no visible widget named \"" << WidgetName << "\"\n";
+    return false;
+  }
+  FViewportInput::Get().MovePointerTo(*Centre);
+  return true;
+}
+
+void FVisitorConsole::PrintScreen() {
+  UWorld* World = FEngine::Get().GetWorld();
+  const FIntPoint Resolution = FEngine::Get().GetSystemResolution();
+  Out << "map " << (World ? World->GetMapName() : std::string("(none)")) << ", " << Resolution.X
+      << "x" << Resolution.Y << "\n";
+  for (const FWidgetLine& Line : FGameViewport::Get().DescribeScreen()) {
+    Out << "  " << Line.Name.ToString() << " (" << Line.ClassName << ")";
+    if (!Line.Text.empty()) Out << " \"" << OneLine(Line.Text) << "\"";
+    if (Line.bHasColor) Out << " " << FormatColor(Line.Color);
+    if (Line.bClickable) Out << " [clickable]";
+    Out << " at " << std::fixed << std::setprecision(0) << Line.Geometry.Position.X << ","
+        << Line.Geometry.Position.Y << " size " << Line.Geometry.Size.X << "x"
+        << Line.Geometry.Size.Y << std::defaultfloat << "\n";
+  }
+}
+
+void FVisitorConsole::PrintWhere() {
+  UWorld* World = FEngine::Get().GetWorld();
+  APlayerController* Player = World ? World->GetFirstPlayerController() : nullptr;
+  APawn* Pawn = Player ? Player->GetPawn() : nullptr;
+  if (!Pawn) {
+    Out << "the visitor has no body in this map\n";
+    return;
+  }
+  const FVector At = Pawn->GetActorLocation();
+  const FRotator Look = Player->GetControlRotation();
+  Out << std::fixed << std::setprecision(2) << "standing at (" << At.X << ", " << At.Y << ", "
+      << At.Z << "), looking pitch " << Look.Pitch << " yaw " << Look.Yaw << std::defaultfloat
+      << "\n";
+}
+
+void FVisitorConsole::PrintSettings() {
+  UGameUserSettings* Settings = UGameUserSettings::GetGameUserSettings();
+  if (!Settings) {
+    Out << "no game user settings\n";
+    return;
+  }
+  const FIntPoint R = Settings->GetScreenResolution();
+  const auto& Q = Settings->GetQualityLevels();
+  Out << "resolution " << R.X << "x" << R.Y << ", window mode "
+      << int(Settings->GetFullscreenMode()) << ", quality: view distance " << Q.ViewDistance
+      << ", anti-aliasing " << Q.AntiAliasing << ", post-processing " << Q.PostProcess
+      << ", shadow " << Q.Shadow << ", texture " << Q.Texture << ", effects " << Q.Effects
+      << ", foliage " << Q.Foliage << ", shading " << Q.Shading << "\n  saved in "
+      << Settings->ConfigFilePath << "\n";
+}
+
+void FVisitorConsole::PrintLog(int Count) {
+  const auto& Lines = FOutputLog::Get().Lines();
+  const size_t First = Lines.size() > size_t(Count) ? Lines.size() - size_t(Count) : 0;
+  for (size_t I = First; I < Lines.size(); ++I) {
+    Out << "  " << Lines[I].Category << ": " << ELogVerbosity::ToString(Lines[I].Verbosity) << ": "
+        << Lines[I].Message << "\n";
+  }
+}

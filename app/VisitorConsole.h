@@ -1,0 +1,51 @@
+#pragma once
+// The visitor console: the stand-in for the window, mouse and keyboard. Each line is one
+// visitor action (point, click, hold a key, move the mouse, wait) or a look at the screen, the
+// scene, the settings or the log; the effects of an action are printed as they happen.
+
+#include <functional>
+#include <iosfwd>
+#include <set>
+#include <string>
+#include <vector>
+
+class FVisitorConsole {
+ public:
+  FVisitorConsole(std::ostream& Out, bool bInteractive);
+  ~FVisitorConsole();
+
+  // Reads and runs lines until the input ends, the visitor leaves or the program quits.
+  void Run(std::istream& In);
+  // Runs one line; false when the session is over.
+  bool ExecuteLine(const std::string& Line);
+
+  bool bEcho = false;
+
+ private:
+  struct FCommand {
+    const char* Name;
+    const char* Arguments;
+    const char* Help;
+    std::function<void(const std::vector<std::string>&)> Handler;
+  };
+
+  void RegisterCommands();
+  void AdvanceFrames(int Frames);
+  void CatchUpRealTime();
+  void ReportChanges();
+  std::set<std::string> VisiblePanels() const;
+  bool PointAt(const std::string& WidgetName);
+  void PrintScreen();
+  void PrintWhere();
+  void PrintSettings();
+  void PrintLog(int Count);
+
+  std::ostream& Out;
+  bool bInteractive;
+  bool bLeave = false;
+  int LogSink = 0;
+  std::vector<FCommand> Commands;
+  std::set<std::string> LastPanels;
+  std::string LastMap;
+  double LastRealTime = 0;
+};

@@ -1,0 +1,121 @@
+#include "Engine/AssetCatalogue.h"
+
+#include <fstream>
+
+#include "Core/Log.h"
+#include "CoreUObject/ConvertedClasses.h"
+#include "CoreUObject/Package.h"
+#include "Engine/Assets.h"
+
+using nlohmann::json;
+
+namespace {
+
+struct FContentClass {
+  const char* Name;
+  UClass* (*Getter)();
+};
+
+// The content classes that a catalogue entry may name.
+const FContentClass ContentClasses[] = {
+    {"Texture2D", &UTexture2D::StaticClass},
+    {"TextureCube", &UTextureCube::StaticClass},
+    {"Font", &UFont::StaticClass},
+    {"SoundCue", &USoundCue::StaticClass},
+    {"SoundClass", &USoundClass::StaticClass},
+    {"Material", &UMaterial::StaticClass},
+    {"MaterialInstanceConstant", &UMaterialInstanceConstant::StaticClass},
+    {"StaticMesh", &UStaticMesh::StaticClass},
+    {"CurveLinearColor", &UCurveLinearColor::StaticClass},
+};
+
+UClass* FindContentClass(const std::string& Name) {
+  for (const FContentClass& Entry : ContentClasses) {
+    if (Name == Entry.Name) return Entry.Getter();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool FAssetCatalogue::LoadFromFile(const std::string& Path) {
+  std::ifstream File(Path);
+  if (!File) {
+    UE_LOG("LogAssets", ELogVerbosity::Error, "{}: cannot be read", Path);
+    return false;
+  }
+  json Root;
+  try {
+    Root = json::parse(File);
+  } catch (const json::parse_error& Error) {
+    UE_LOG("LogAssets", ELogVerbosity::Error, "{}: malformed at byte {}: {}", Path, Error.byte,
+           Error.what());
+    return false;
+  }
+  if (!Root.is_object() || !Root.contains("assets") || !Root["assets"].is_object()) {
+    UE_LOG("LogAssets", ELogVerbosity::Error, "{}: expected {{\"assets\": {{...}}}}", Path);
+    return false;
+  }
+  std::unordered_map<std::string, json> Read;
+  for (const auto& [ObjectPath, Entry] : Root["assets"].items()) {
+    const bool bPathOk = !PackagePathFromObjectPath(ObjectPath).empty();
+    const bool bClassOk = Entry.is_object() && Entry.contains("class") &&
+                          Entry["class"].is_string() &&
+                          FindContentClass(Entry["class"].get<std::string>());
+    if (!bPathOk || !bClassOk) {
+      UE_LOG("LogAssets", ELogVerbosity::Error, "{}: asset '{}': {}", Path, ObjectPath,
+             bPathOk ? "unknown or missing class" : "not an object path");
+      return false;
+    }
+    Read.emplace(ObjectPath, Entry);
+  }
+  Entries = std::move(Read);
+  return true;
+}
+
+UObject* FAssetCatalogue::Load(const std::string& ObjectPath) {
+  auto It = Entries.find(ObjectPath);
+  if (It == Entries.end()) return nullptr;
+  const std::string PackagePath = PackagePathFromObjectPath(ObjectPath);
+  UPackage* Package = FindOrCreateTypePackage(PackagePath.c_str());
+  const FName Name(ObjectPath.substr(PackagePath.size() + 1));
+  if (UObject* Existing = StaticFindObjectFast(nullptr, Package, Name)) return Existing;
+  return Make(ObjectPath, It->second);
+}
+
+UObject* FAssetCatalogue::Make(const std::string& ObjectPath, const json& Entry) {
+  const std::string PackagePath = PackagePathFromObjectPath(ObjectPath);
+  UPackage* Package = FindOrCreateTypePackage(PackagePath.c_str());
+  UClass* Class = FindContentClass(Entry["class"].get<std::string>());
+  UObject* Object =
+      StaticConstructObject(Class, Package, FName(ObjectPath.substr(PackagePath.size() + 1)),
+                            RF_Public | RF_WasLoaded | RF_LoadCompleted);
+  if (auto* Texture = Cast<UTexture2D>(Object)) {
+    if (Entry.contains("size") && Entry["size"].is_array() && Entry["size"].size() == 2 &&
+        Entry["size"][0].is_number_integer() && Entry["size"][1].is_number_integer()) {
+      Texture->SizeX = Entry["size"][0].get<int32_t>();
+      Texture->SizeY = Entry["size"][1].get<int32_t>();
+    }
+  } else if (auto* Font = Cast<UFont>(Object)) {
+    if (Entry.contains("typefaces") && Entry["typefaces"].is_array()) {
+      for (const json& Face : Entry["typefaces"]) {
+        if (Face.is_string()) Font->Typefaces.emplace_back(Face.get<std::string>());
+      }
+    }
+  } else if (auto* Mesh = Cast<UStaticMesh>(Object)) {
+    if (Entry.contains("materials") && Entry["materials"].is_array()) {
+      for (const json& Slot : Entry["materials"]) {
+        UStaticMesh::FStaticMaterial Material;
+        if (Slot.is_object() && Slot.contains("slot") && Slot["slot"].is_string()) {
+          Material.MaterialSlotName = FName(Slot["slot"].get<std::string>());
+        }
+        if (Slot.is_object() && Slot.contains("material") && Slot["material"].is_string()) {
+          Material.MaterialInterface = Cast<UMaterialInterface>(
+              StaticLoadObject(nullptr, Slot["material"].get<std::string>()));
+        }
+        Mesh->StaticMaterials.push_back(Material);
+      }
+    }
+  }
+  return Object;
+}

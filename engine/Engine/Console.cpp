@@ -1,0 +1,40 @@
+#include "Engine/Console.h"
+
+#include <cctype>
+
+#include "Core/Log.h"
+
+namespace {
+std::string Lower(std::string Text) {
+  for (char& C : Text) C = char(std::tolower(static_cast<unsigned char>(C)));
+  return Text;
+}
+}  // namespace
+
+void FConsoleManager::Register(const std::string& Name, FHandler Handler) {
+  Handlers[Lower(Name)] = std::move(Handler);
+}
+
+bool FConsoleManager::Execute(const std::string& Line, APlayerController* Player) {
+  const size_t Begin = Line.find_first_not_of(" \t");
+  if (Begin == std::string::npos) return false;
+  const size_t End = Line.find_first_of(" \t", Begin);
+  const std::string Command = Line.substr(Begin, End == std::string::npos ? End : End - Begin);
+  std::string Arguments;
+  if (End != std::string::npos) {
+    const size_t ArgsBegin = Line.find_first_not_of(" \t", End);
+    if (ArgsBegin != std::string::npos) Arguments = Line.substr(ArgsBegin);
+    while (!Arguments.empty() && std::isspace(static_cast<unsigned char>(Arguments.back()))) {
+      Arguments.pop_back();
+    }
+  }
+  auto It = Handlers.find(Lower(Command));
+  if (It == Handlers.end()) {
+    UE_LOG("LogConsole", ELogVerbosity::Warning, "Command not recognized: {}", Line);
+    return false;
+  }
+  ExecutedLines.push_back(Line);
+  UE_LOG("LogConsole", ELogVerbosity::Log, "Cmd: {}", Line);
+  It->second(Arguments, Player);
+  return true;
+}

@@ -1,0 +1,221 @@
+#include "Engine/Engine.h"
+
+#include <ini.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <unordered_set>
+
+#include "Core/Log.h"
+#include "CoreUObject/ConvertedClasses.h"
+#include "CoreUObject/Property.h"
+#include "Engine/AssetCatalogue.h"
+#include "Engine/Console.h"
+#include "Engine/GameUserSettings.h"
+#include "Engine/LevelLoader.h"
+#include "Engine/World.h"
+
+namespace {
+
+struct FEngineIni {
+  std::string GameDefaultMap;
+  std::string ProjectName;
+};
+
+int ReadEngineIniEntry(void* User, const char* Section, const char* Key, const char* Value) {
+  auto* Ini = static_cast<FEngineIni*>(User);
+  const std::string S = Section, K = Key;
+  if (S == "/Script/EngineSettings.GameMapsSettings" && K == "GameDefaultMap") {
+    Ini->GameDefaultMap = Value;
+  } else if (S == "/Script/EngineSettings.GeneralProjectSettings" && K == "ProjectName") {
+    Ini->ProjectName = Value;
+  }
+  return 1;
+}
+
+// "/Game/Maps/avvio.avvio" and "avvio" both name the map "avvio".
+std::string MapNameFromPath(const std::string& Path) {
+  std::string Name = Path.substr(Path.find_last_of('/') + 1);
+  return Name.substr(0, Name.find('.'));
+}
+
+}  // namespace
+
+FEngine& FEngine::Get() {
+  static FEngine Engine;
+  return Engine;
+}
+
+FEngine::FEngine()
+    : Catalogue(std::make_unique<FAssetCatalogue>()), Console(std::make_unique<FConsoleManager>()) {
+  Console->Register("open", [this](const std::string& Map, APlayerController*) {
+    SetClientTravel(MapNameFromPath(Map));
+  });
+  for (const char* Quit : {"quit", "exit"}) {
+    Console->Register(Quit, [this](const std::string&, APlayerController*) { RequestQuit(); });
+  }
+  Console->Register("DisableAllScreenMessages", [this](const std::string&, APlayerController*) {
+    bScreenMessagesEnabled = false;
+  });
+  Console->Register("EnableAllScreenMessages", [this](const std::string&, APlayerController*) {
+    bScreenMessagesEnabled = true;
+  });
+  Console->Register("r.setres", [this](const std::string& Arguments, APlayerController*) {
+    static const std::regex Pattern(R"(^([0-9]{1,5})x([0-9]{1,5})([wWfF]?)$)");
+    std::smatch Match;
+    constexpr int32 MaxDimension = 16384;
+    int32 Width = 0, Height = 0;
+    if (std::regex_match(Arguments, Match, Pattern)) {
+      Width = std::stoi(Match[1].str());
+      Height = std::stoi(Match[2].str());
+    }
+    if (Width < 1 || Height < 1 || Width > MaxDimension || Height > MaxDimension) {
+      UE_LOG("LogConsole", ELogVerbosity::Warning, "r.setres: bad resolution '{}'", Arguments);
+      return;
+    }
+    SetSystemResolution({Width, Height});
+    // The settings apply and save what the visitor chose, not the resolution they held before.
+    if (UGameUserSettings* Settings = UGameUserSettings::GetGameUserSettings()) {
+      Settings->SetScreenResolution({Width, Height});
+    }
+  });
+}
+
+FEngine::~FEngine() = default;
+
+bool FEngine::Init(const FEngineStartup& Startup) {
+  if (bInitialized) Shutdown();
+  ContentDir = Startup.ContentDir;
+  SavedDir = Startup.SavedDir;
+  FixedDeltaSeconds = Startup.FixedDeltaSeconds > 0 ? Startup.FixedDeltaSeconds : 1.0f / 60.0f;
+  bQuitRequested = false;
+  bScreenMessagesEnabled = true;
+  FrameNumber = 0;
+  Console->ClearHistory();
+
+  const std::string EngineIni = ContentDir + "/Config/DefaultEngine.ini";
+  FEngineIni Ini;
+  const int IniResult = ini_parse(EngineIni.c_str(), &ReadEngineIniEntry, &Ini);
+  if (IniResult != 0) {
+    UE_LOG("LogInit", ELogVerbosity::Error, "{}: {}", EngineIni,
+           IniResult < 0 ? std::string("cannot be read")
+                         : "malformed at line " + std::to_string(IniResult));
+    return false;
+  }
+  ProjectName = Ini.ProjectName;
+  DefaultMap = Ini.GameDefaultMap.empty() ? "avvio" : MapNameFromPath(Ini.GameDefaultMap);
+
+  *Catalogue = FAssetCatalogue();
+  if (!Catalogue->LoadFromFile(ContentDir + "/assets.json")) return false;
+  SetContentLoader([this](const std::string& Path) { return Catalogue->Load(Path); });
+
+  if (UGameUserSettings* Settings = CreateEngineGameUserSettings(SavedDir)) {
+    SystemResolution = Settings->GetScreenResolution();
+  }
+  bInitialized = true;
+  const std::string FirstMap = Startup.Map.empty() ? DefaultMap : Startup.Map;
+  if (!LoadMap(FirstMap)) {
+    Shutdown();
+    return false;
+  }
+  return true;
+}
+
+void FEngine::Shutdown() {
+  if (World) {
+    World->CleanupWorld();
+    for (auto& Hook : WorldCleanup) Hook(World);
+    World = nullptr;
+  }
+  PendingTravelMap.clear();
+  ReleaseEngineGameUserSettings();
+  SetContentLoader(nullptr);
+  CollectGarbage();
+  bInitialized = false;
+}
+
+bool FEngine::MapExists(const std::string& MapName) const {
+  return IsSafeMapName(MapName) &&
+         std::filesystem::is_regular_file(ContentDir + "/Maps/" + MapName + ".json");
+}
+
+void FEngine::SetClientTravel(const std::string& MapName) {
+  if (!MapExists(MapName)) {
+    UE_LOG("LogEngine", ELogVerbosity::Error, "Failed to load map '{}': no such map", MapName);
+    return;
+  }
+  PendingTravelMap = MapName;
+}
+
+bool FEngine::LoadMap(const std::string& MapName) {
+  FLevelDescription Level;
+  if (!MapExists(MapName)) {
+    UE_LOG("LogEngine", ELogVerbosity::Error, "Failed to load map '{}': no such map", MapName);
+    return false;
+  }
+  if (!ReadLevelFile(ContentDir + "/Maps/" + MapName + ".json", Level)) return false;
+  if (World) {
+    World->CleanupWorld();
+    for (auto& Hook : WorldCleanup) Hook(World);
+    World = nullptr;
+    CollectGarbage();
+  }
+  World = NewObject<UWorld>(nullptr, FName(MapName));
+  World->MapName = MapName;
+  SpawnLevel(*World, Level);
+  UE_LOG("LogLoad", ELogVerbosity::Log, "Map '{}' loaded", MapName);
+  World->BeginPlay();
+  return true;
+}
+
+bool FEngine::Exec(const std::string& Command, APlayerController* Player) {
+  return Console->Execute(Command, Player);
+}
+
+void FEngine::Tick() {
+  if (!World) return;
+  ++FrameNumber;
+  const float DeltaSeconds = FixedDeltaSeconds;
+  for (auto& Hook : PreWorldTick) Hook(DeltaSeconds);
+  World->Tick(DeltaSeconds);
+  for (auto& Hook : PostWorldTick) Hook(DeltaSeconds);
+  if (!PendingTravelMap.empty()) {
+    const std::string Map = std::move(PendingTravelMap);
+    PendingTravelMap.clear();
+    LoadMap(Map);
+  }
+  CollectGarbage();
+}
+
+void FEngine::AdvanceSeconds(float Seconds) {
+  const uint64 Frames = uint64(std::ceil(Seconds / FixedDeltaSeconds - 1e-4f));
+  for (uint64 Frame = 0; Frame < Frames && !bQuitRequested; ++Frame) Tick();
+}
+
+void FEngine::CollectGarbage() {
+  if (!HasObjectsPendingKill()) return;
+  const TArray<UObject*> All = FObjectArray::Get().AllObjects();
+  std::unordered_set<UObject*> Doomed;
+  for (UObject* Object : All) {
+    for (UObject* Walk = Object; Walk; Walk = Walk->GetOuter()) {
+      if (Walk->IsPendingKill()) {
+        Doomed.insert(Object);
+        break;
+      }
+    }
+  }
+  // Reflected object references of the survivors to doomed objects become null.
+  for (UObject* Object : All) {
+    if (Doomed.count(Object) || !Object->GetClass()) continue;
+    for (FProperty* Property : Object->GetClass()->AllProperties()) {
+      auto* ObjectProperty = dynamic_cast<FObjectProperty*>(Property);
+      if (ObjectProperty && Doomed.count(ObjectProperty->GetObjectPropertyValue(Object))) {
+        ObjectProperty->SetObjectPropertyValue(Object, nullptr);
+      }
+    }
+  }
+  for (UObject* Object : Doomed) Object->BeginDestroy();
+  for (UObject* Object : Doomed) StaticFreeObject(Object);
+  ResetObjectsPendingKill();
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Keys of the keyboard and mouse, by name.
+
+#include "CoreUObject/Name.h"
+
+struct FKey {
+  FKey() = default;
+  explicit FKey(FName InName) : KeyName(InName) {}
+  explicit FKey(const char* InName) : KeyName(InName) {}
+  bool IsValid() const { return !KeyName.IsNone(); }
+  bool operator==(const FKey& Other) const { return KeyName == Other.KeyName; }
+  FName GetFName() const { return KeyName; }
+  // Mouse movement and the wheel are axes: their value is the movement of the frame.
+  bool IsAxis() const;
+  FName KeyName;
+};
+
+template <>
+struct std::hash<FKey> {
+  size_t operator()(const FKey& Key) const noexcept { return std::hash<FName>()(Key.KeyName); }
+};
+
+namespace EKeys {
+inline const FKey W{"W"}, A{"A"}, S{"S"}, D{"D"};
+inline const FKey MouseX{"MouseX"}, MouseY{"MouseY"}, MouseWheelAxis{"MouseWheelAxis"};
+inline const FKey LeftMouseButton{"LeftMouseButton"}, RightMouseButton{"RightMouseButton"};
+inline const FKey Escape{"Escape"};
+}  // namespace EKeys

@@ -1,0 +1,31 @@
+#include "Launch/EngineLoop.h"
+
+#include "CoreUObject/ModuleManager.h"
+#include "UMG/UMGModule.h"
+#include "UMG/UMGSequencePlayer.h"
+
+namespace {
+void InitializeAnimationTicking() {
+  static bool bRegistered = false;
+  if (bRegistered) return;
+  bRegistered = true;
+  FEngine::Get().PostWorldTick.push_back(
+      [](float DeltaSeconds) { TickWidgetAnimations(DeltaSeconds); });
+  FEngine::Get().WorldCleanup.push_back([](UWorld*) { StopAllWidgetAnimations(); });
+}
+}  // namespace
+
+bool EngineLoop::Init(const FEngineStartup& Startup) {
+  FStaticModuleRegistry& Modules = GetStaticModuleRegistry();
+  for (const char* Module : {"NativizedAssets", GetPrimaryGameModuleName()}) {
+    if (Modules.IsRegistered(FName(Module))) Modules.LoadModule(FName(Module));
+  }
+  InitializeUMGModule();
+  InitializeAnimationTicking();
+  return FEngine::Get().Init(Startup);
+}
+
+void EngineLoop::Exit() {
+  FEngine::Get().Shutdown();
+  GetStaticModuleRegistry().ShutdownAll();
+}

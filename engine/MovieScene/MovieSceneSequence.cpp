@@ -1,0 +1,4 @@
+#include "MovieScene/MovieSceneSequence.h"
+
+IMPLEMENT_ENGINE_CLASS(UMovieSceneSequence, "/Script/MovieScene", "MovieSceneSequence",
+                       CLASS_Abstract, nullptr)

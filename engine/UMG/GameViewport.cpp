@@ -1,0 +1,205 @@
+#include "UMG/GameViewport.h"
+
+#include <algorithm>
+
+#include "Core/Log.h"
+#include "Engine/Engine.h"
+#include "UMG/Button.h"
+#include "UMG/TextBlock.h"
+#include "UMG/UserWidget.h"
+
+namespace {
+constexpr float ReferenceHeight = 1080.0f;
+
+void Broadcast(const FMulticastScriptDelegate& Event) { Event.ProcessMulticastDelegate(nullptr); }
+}  // namespace
+
+FGameViewport& FGameViewport::Get() {
+  static FGameViewport Viewport;
+  return Viewport;
+}
+
+void FGameViewport::AddWidget(UUserWidget* Widget, int32 ZOrder) {
+  if (!IsValid(Widget) || Contains(Widget)) return;
+  auto Above = std::upper_bound(Entries.begin(), Entries.end(), ZOrder,
+                                [](int32 Value, const FEntry& Entry) { return Value < Entry.ZOrder; });
+  Entries.insert(Above, FEntry{Widget, ZOrder});
+}
+
+bool FGameViewport::RemoveWidget(const UUserWidget* Widget) {
+  const auto Removed = std::erase_if(
+      Entries, [Widget](const FEntry& Entry) { return Widget && Entry.Widget.Get() == Widget; });
+  return Removed > 0;
+}
+
+bool FGameViewport::Contains(const UUserWidget* Widget) const {
+  return Widget && std::any_of(Entries.begin(), Entries.end(), [Widget](const FEntry& Entry) {
+           return Entry.Widget.Get() == Widget;
+         });
+}
+
+TArray<UUserWidget*> FGameViewport::GetWidgets() const {
+  TArray<UUserWidget*> Widgets;
+  for (const FEntry& Entry : Entries) {
+    if (UUserWidget* Widget = Entry.Widget.Get(); IsValid(Widget)) Widgets.push_back(Widget);
+  }
+  return Widgets;
+}
+
+void FGameViewport::Clear() {
+  Entries.clear();
+  HoveredButton = nullptr;
+  PressedButton = nullptr;
+}
+
+float FGameViewport::GetDPIScale() const {
+  const FIntPoint Resolution = FEngine::Get().GetSystemResolution();
+  return Resolution.Y > 0 ? float(Resolution.Y) / ReferenceHeight : 1.0f;
+}
+
+FVector2D FGameViewport::GetLayoutSize() const {
+  const FIntPoint Resolution = FEngine::Get().GetSystemResolution();
+  if (Resolution.X <= 0 || Resolution.Y <= 0) return {1920, ReferenceHeight};
+  return PixelToLayout(FVector2D(float(Resolution.X), float(Resolution.Y)));
+}
+
+TArray<FArrangedWidget> FGameViewport::ArrangeWidgets() const {
+  TArray<FArrangedWidget> Arranged;
+  const FGeometry Screen(FVector2D(), GetLayoutSize());
+  for (UUserWidget* Widget : GetWidgets()) FWidgetLayout().Arrange(Widget, Screen, Widget, Arranged);
+  return Arranged;
+}
+
+FViewportHit FGameViewport::HitTest(FVector2D LayoutPoint) const {
+  FViewportHit Hit;
+  const TArray<FArrangedWidget> Arranged = ArrangeWidgets();
+  for (auto It = Arranged.rbegin(); It != Arranged.rend(); ++It) {
+    if (!It->bHitTestable || !It->Geometry.Contains(LayoutPoint)) continue;
+    if (It->Widget->IsPainted()) Hit.bOverUI = true;
+    if (auto* Button = Cast<UButton>(It->Widget)) {
+      Hit.Button = Button;
+      break;
+    }
+  }
+  return Hit;
+}
+
+bool FGameViewport::IsButtonHitTestable(const UButton* Button) const {
+  if (!IsValid(Button)) return false;
+  const TArray<FArrangedWidget> Arranged = ArrangeWidgets();
+  return std::any_of(Arranged.begin(), Arranged.end(), [Button](const FArrangedWidget& Entry) {
+    return Entry.Widget == Button && Entry.bHitTestable;
+  });
+}
+
+UButton* FGameViewport::GetHoveredButton() const { return HoveredButton.Get(); }
+UButton* FGameViewport::GetPressedButton() const { return PressedButton.Get(); }
+
+void FGameViewport::SetPointerPosition(FVector2D LayoutPoint) {
+  PointerPosition = LayoutPoint;
+  bHasPointer = true;
+  UpdateHover(HitTest(LayoutPoint).Button);
+}
+
+void FGameViewport::RefreshHover() {
+  if (bHasPointer) {
+    UpdateHover(HitTest(PointerPosition).Button);
+  } else {
+    UpdateHover(nullptr);
+  }
+}
+
+void FGameViewport::UpdateHover(UButton* NewHovered) {
+  UButton* OldHovered = HoveredButton.Get();
+  if (OldHovered == NewHovered) return;
+  // Stored first: a handler may move the pointer or change the screen.
+  HoveredButton = NewHovered;
+  if (IsValid(OldHovered)) Broadcast(OldHovered->OnUnhovered);
+  if (IsValid(NewHovered)) {
+    PlaySound(NewHovered->WidgetStyle.HoveredSlateSound);
+    Broadcast(NewHovered->OnHovered);
+  }
+}
+
+bool FGameViewport::PointerDown() {
+  if (!bHasPointer) return false;
+  const FViewportHit Hit = HitTest(PointerPosition);
+  UpdateHover(Hit.Button);
+  if (!Hit.Button) return Hit.bOverUI;
+  if (!Hit.Button->GetIsEnabled()) return true;
+  PressedButton = Hit.Button;
+  PlaySound(Hit.Button->WidgetStyle.PressedSlateSound);
+  Broadcast(Hit.Button->OnPressed);
+  return true;
+}
+
+bool FGameViewport::PointerUp() {
+  UButton* Pressed = PressedButton.Get();
+  PressedButton = nullptr;
+  const FViewportHit Hit = bHasPointer ? HitTest(PointerPosition) : FViewportHit();
+  if (!Pressed) return Hit.bOverUI || Hit.Button;
+  if (!IsButtonHitTestable(Pressed)) return true;
+  const bool bReleasedOnButton = Hit.Button == Pressed;
+  Broadcast(Pressed->OnReleased);
+  if (bReleasedOnButton && IsValid(Pressed)) Broadcast(Pressed->OnClicked);
+  return true;
+}
+
+void FGameViewport::PlaySound(const FSlateSound& Sound) {
+  if (Sound.ResourceObject) PlayedSounds.emplace_back(Sound.ResourceObject);
+}
+
+TArray<UObject*> FGameViewport::GetPlayedSounds() const {
+  TArray<UObject*> Sounds;
+  for (const TWeakObjectPtr<UObject>& Sound : PlayedSounds) {
+    if (UObject* Object = Sound.Get()) Sounds.push_back(Object);
+  }
+  return Sounds;
+}
+
+TArray<FWidgetLine> FGameViewport::DescribeScreen() const {
+  TArray<FWidgetLine> Lines;
+  for (const FArrangedWidget& Entry : ArrangeWidgets()) {
+    if (!Entry.bPainted || !Entry.Widget->IsPainted()) continue;
+    FWidgetLine Line;
+    Line.Widget = Entry.Widget;
+    Line.Owner = Entry.Owner;
+    Line.Name = Entry.Widget->GetFName();
+    Line.ClassName = Entry.Widget->GetClass()->GetName();
+    Line.Text = Entry.Widget->GetDisplayText();
+    if (const auto* Text = Cast<UTextBlock>(Entry.Widget)) {
+      Line.bHasColor = true;
+      Line.Color = Text->ColorAndOpacity.GetSpecifiedColor();
+    }
+    Line.Geometry = Entry.Geometry;
+    Line.bClickable = Entry.bHitTestable && Entry.Widget->IsA<UButton>();
+    Lines.push_back(std::move(Line));
+  }
+  std::stable_sort(Lines.begin(), Lines.end(), [](const FWidgetLine& A, const FWidgetLine& B) {
+    if (A.Geometry.Position.Y != B.Geometry.Position.Y) {
+      return A.Geometry.Position.Y < B.Geometry.Position.Y;
+    }
+    return A.Geometry.Position.X < B.Geometry.Position.X;
+  });
+  return Lines;
+}
+
+UWidget* FGameViewport::FindVisibleWidgetByName(FName Name) const {
+  const TArray<FArrangedWidget> Arranged = ArrangeWidgets();
+  for (auto It = Arranged.rbegin(); It != Arranged.rend(); ++It) {
+    if (It->bPainted && It->Widget->GetFName() == Name) return It->Widget;
+  }
+  return nullptr;
+}
+
+std::optional<FGeometry> FGameViewport::GetWidgetGeometry(const UWidget* Widget) const {
+  for (const FArrangedWidget& Entry : ArrangeWidgets()) {
+    if (Entry.Widget == Widget) return Entry.Geometry;
+  }
+  return std::nullopt;
+}
+
+std::optional<FVector2D> FGameViewport::GetWidgetCenter(const UWidget* Widget) const {
+  if (auto Geometry = GetWidgetGeometry(Widget)) return Geometry->GetCenter();
+  return std::nullopt;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The horizontal box: children side by side along its length, each taking its desired length or a
+// share of the length left over.
+
+#include "UMG/PanelWidget.h"
+
+class UHorizontalBoxSlot : public UPanelSlot {
+  DECLARE_ENGINE_CLASS(UHorizontalBoxSlot, UPanelSlot)
+ public:
+  void SetSize(const FSlateChildSize& InSize) { Size = InSize; }
+  void SetPadding(const FMargin& InPadding) { Padding = InPadding; }
+  void SetHorizontalAlignment(EHorizontalAlignment Alignment) { HorizontalAlignment = Alignment; }
+  void SetVerticalAlignment(EVerticalAlignment Alignment) { VerticalAlignment = Alignment; }
+
+  void CopyFrom(const UVisual& Source, FDuplicationMap& Map) override;
+  FSlotAlignment GetContentAlignment() const override {
+    return {Padding, HorizontalAlignment, VerticalAlignment};
+  }
+
+  FSlateChildSize Size{ESlateSizeRule::Automatic};
+  FMargin Padding;
+  EHorizontalAlignment HorizontalAlignment = HAlign_Fill;
+  EVerticalAlignment VerticalAlignment = VAlign_Fill;
+};
+
+class UHorizontalBox : public UPanelWidget {
+  DECLARE_ENGINE_CLASS(UHorizontalBox, UPanelWidget)
+ public:
+  UHorizontalBox();
+  UHorizontalBoxSlot* AddChildToHorizontalBox(UWidget* Content) {
+    return static_cast<UHorizontalBoxSlot*>(AddChild(Content));
+  }
+  UClass* GetSlotClass() const override { return UHorizontalBoxSlot::StaticClass(); }
+  FVector2D ComputeDesiredSize(const FWidgetLayout& Layout) const override;
+  void ArrangeChildren(const FWidgetLayout& Layout, const FGeometry& Allotted,
+                       TArray<FArrangedChild>& OutChildren) const override;
+};

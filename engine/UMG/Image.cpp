@@ -1,0 +1,18 @@
+#include "UMG/Image.h"
+
+#include "Engine/Assets.h"
+#include "UMG/WidgetTree.h"
+
+IMPLEMENT_ENGINE_CLASS(UImage, "/Script/UMG", "Image", 0, "Engine")
+
+void UImage::SetBrushFromTexture(UTexture2D* Texture, bool bMatchSize) {
+  Brush.ResourceObject = Texture;
+  if (Texture && bMatchSize) Brush.ImageSize = FVector2D(float(Texture->SizeX), float(Texture->SizeY));
+}
+
+void UImage::CopyFrom(const UVisual& Source, FDuplicationMap& Map) {
+  Super::CopyFrom(Source, Map);
+  const auto& From = static_cast<const UImage&>(Source);
+  Brush = From.Brush;
+  ColorAndOpacity = From.ColorAndOpacity;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The vertical box: children one below the other, each taking its desired length or a
+// share of the length left over.
+
+#include "UMG/PanelWidget.h"
+
+class UVerticalBoxSlot : public UPanelSlot {
+  DECLARE_ENGINE_CLASS(UVerticalBoxSlot, UPanelSlot)
+ public:
+  void SetSize(const FSlateChildSize& InSize) { Size = InSize; }
+  void SetPadding(const FMargin& InPadding) { Padding = InPadding; }
+  void SetHorizontalAlignment(EHorizontalAlignment Alignment) { HorizontalAlignment = Alignment; }
+  void SetVerticalAlignment(EVerticalAlignment Alignment) { VerticalAlignment = Alignment; }
+
+  void CopyFrom(const UVisual& Source, FDuplicationMap& Map) override;
+  FSlotAlignment GetContentAlignment() const override {
+    return {Padding, HorizontalAlignment, VerticalAlignment};
+  }
+
+  FSlateChildSize Size{ESlateSizeRule::Automatic};
+  FMargin Padding;
+  EHorizontalAlignment HorizontalAlignment = HAlign_Fill;
+  EVerticalAlignment VerticalAlignment = VAlign_Fill;
+};
+
+class UVerticalBox : public UPanelWidget {
+  DECLARE_ENGINE_CLASS(UVerticalBox, UPanelWidget)
+ public:
+  UVerticalBox();
+  UVerticalBoxSlot* AddChildToVerticalBox(UWidget* Content) {
+    return static_cast<UVerticalBoxSlot*>(AddChild(Content));
+  }
+  UClass* GetSlotClass() const override { return UVerticalBoxSlot::StaticClass(); }
+  FVector2D ComputeDesiredSize(const FWidgetLayout& Layout) const override;
+  void ArrangeChildren(const FWidgetLayout& Layout, const FGeometry& Allotted,
+                       TArray<FArrangedChild>& OutChildren) const override;
+};

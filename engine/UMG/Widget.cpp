@@ -1,0 +1,33 @@
+#include "UMG/Widget.h"
+
+#include "UMG/PanelWidget.h"
+#include "UMG/WidgetLayout.h"
+#include "UMG/WidgetTree.h"
+
+IMPLEMENT_ENGINE_CLASS(UVisual, "/Script/UMG", "Visual", CLASS_Abstract, "Engine")
+IMPLEMENT_ENGINE_CLASS(UWidget, "/Script/UMG", "Widget", CLASS_Abstract, "Engine")
+
+void UVisual::CopyFrom(const UVisual&, FDuplicationMap&) {}
+
+void UWidget::CopyFrom(const UVisual& Source, FDuplicationMap& Map) {
+  Super::CopyFrom(Source, Map);
+  const auto& From = static_cast<const UWidget&>(Source);
+  Slot = Map.RemapInner(From.Slot);
+  Visibility = From.Visibility;
+  RenderOpacity = From.RenderOpacity;
+  RenderTransform = From.RenderTransform;
+  RenderTransformPivot = From.RenderTransformPivot;
+  bIsVariable = From.bIsVariable;
+  bIsEnabled = From.bIsEnabled;
+}
+
+UPanelWidget* UWidget::GetParent() const { return Slot ? Slot->Parent : nullptr; }
+
+void UWidget::RemoveFromParent() {
+  if (UPanelWidget* Parent = GetParent()) Parent->RemoveChild(this);
+}
+
+FVector2D UWidget::ComputeDesiredSize(const FWidgetLayout&) const { return {}; }
+
+void UWidget::ArrangeChildren(const FWidgetLayout&, const FGeometry&,
+                              TArray<FArrangedChild>&) const {}

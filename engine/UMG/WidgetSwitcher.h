@@ -1,0 +1,44 @@
+#pragma once
+// The widget switcher: of its children only the active one is placed and shown.
+
+#include "UMG/PanelWidget.h"
+
+class UWidgetSwitcherSlot : public UPanelSlot {
+  DECLARE_ENGINE_CLASS(UWidgetSwitcherSlot, UPanelSlot)
+ public:
+  void SetPadding(const FMargin& InPadding) { Padding = InPadding; }
+  void SetHorizontalAlignment(EHorizontalAlignment Alignment) { HorizontalAlignment = Alignment; }
+  void SetVerticalAlignment(EVerticalAlignment Alignment) { VerticalAlignment = Alignment; }
+
+  void CopyFrom(const UVisual& Source, FDuplicationMap& Map) override;
+  FSlotAlignment GetContentAlignment() const override {
+    return {Padding, HorizontalAlignment, VerticalAlignment};
+  }
+
+  FMargin Padding;
+  EHorizontalAlignment HorizontalAlignment = HAlign_Fill;
+  EVerticalAlignment VerticalAlignment = VAlign_Fill;
+};
+
+class UWidgetSwitcher : public UPanelWidget {
+  DECLARE_ENGINE_CLASS(UWidgetSwitcher, UPanelWidget)
+ public:
+  UWidgetSwitcher();
+  int32 GetNumWidgets() const { return GetChildrenCount(); }
+  int32 GetActiveWidgetIndex() const { return ActiveWidgetIndex; }
+  // Keeps the index within the children.
+  void SetActiveWidgetIndex(int32 Index);
+  void SetActiveWidget(UWidget* Widget);
+  UWidget* GetActiveWidget() const;
+  UClass* GetSlotClass() const override { return UWidgetSwitcherSlot::StaticClass(); }
+
+  void CopyFrom(const UVisual& Source, FDuplicationMap& Map) override;
+  FVector2D ComputeDesiredSize(const FWidgetLayout& Layout) const override;
+  void ArrangeChildren(const FWidgetLayout& Layout, const FGeometry& Allotted,
+                       TArray<FArrangedChild>& OutChildren) const override;
+
+  int32 ActiveWidgetIndex = 0;
+
+ private:
+  TArray<UPanelSlot*> ActiveSlot() const;
+};

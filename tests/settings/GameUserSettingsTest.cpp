@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Core/Log.h"
+#include "Engine/Engine.h"
+#include "Engine/GameUserSettings.h"
+
+namespace fs = std::filesystem;
+using FQualityLevels = UGameUserSettings::FQualityLevels;
+
+namespace {
+
+constexpr const char* Category = "LogGameUserSettings";
+
+// The "Media" preset: every group 1 except visual effects at 2.
+const FQualityLevels MediumPreset{1, 1, 1, 1, 1, 2, 1, 1};
+
+class GameUserSettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static int Counter = 0;
+    SavedDir = fs::temp_directory_path() / ("quorvella-settings-" + std::to_string(::getpid()) +
+                                            "-" + std::to_string(Counter++));
+    fs::remove_all(SavedDir);
+    fs::create_directories(SavedDir);
+    FOutputLog::Get().Clear();
+    EngineResolution = FEngine::Get().GetSystemResolution();
+  }
+  void TearDown() override {
+    ReleaseEngineGameUserSettings();
+    FEngine::Get().SetSystemResolution(EngineResolution);
+    std::error_code Ignored;
+    fs::permissions(ConfigDir(), fs::perms::owner_all, fs::perm_options::add, Ignored);
+    fs::remove_all(SavedDir, Ignored);
+  }
+
+  fs::path ConfigDir() const { return SavedDir / "Config"; }
+  fs::path SettingsFile() const { return ConfigDir() / "GameUserSettings.ini"; }
+
+  void WriteSettingsFile(const std::string& Text) const {
+    fs::create_directories(ConfigDir());
+    std::ofstream(SettingsFile(), std::ios::binary) << Text;
+  }
+  std::string ReadSettingsFile() const {
+    std::ostringstream Text;
+    Text << std::ifstream(SettingsFile(), std::ios::binary).rdbuf();
+    return Text.str();
+  }
+  // A settings object reading the file of this test, as the engine's would.
+  UGameUserSettings* LoadFresh() const {
+    auto* Settings = NewObject<UGameUserSettings>();
+    Settings->ConfigFilePath = SettingsFile().string();
+    Settings->LoadSettings();
+    return Settings;
+  }
+  static int CountLines(ELogVerbosity::Type Verbosity, const std::string& Contains = {}) {
+    int Count = 0;
+    for (const FLogLine& Line : FOutputLog::Get().Lines()) {
+      Count += Line.Category == Category && Line.Verbosity == Verbosity &&
+               Line.Message.find(Contains) != std::string::npos;
+    }
+    return Count;
+  }
+  static void ExpectDefaults(const UGameUserSettings& Settings) {
+    EXPECT_EQ(Settings.GetScreenResolution(), (FIntPoint{1920, 1080}));
+    EXPECT_EQ(Settings.GetFullscreenMode(), EWindowMode::Fullscreen);
+    EXPECT_EQ(Settings.GetQualityLevels(), FQualityLevels{});
+  }
+  static void SetQuality(UGameUserSettings& Settings, const FQualityLevels& Levels) {
+    Settings.SetViewDistanceQuality(Levels.ViewDistance);
+    Settings.SetAntiAliasingQuality(Levels.AntiAliasing);
+    Settings.SetPostProcessingQuality(Levels.PostProcess);
+    Settings.SetShadowQuality(Levels.Shadow);
+    Settings.SetTextureQuality(Levels.Texture);
+    Settings.SetVisualEffectQuality(Levels.Effects);
+    Settings.SetFoliageQuality(Levels.Foliage);
+    Settings.SetShadingQuality(Levels.Shading);
+  }
+  std::vector<fs::path> TemporaryFiles() const {
+    std::vector<fs::path> Found;
+    for (const auto& Entry : fs::directory_iterator(ConfigDir())) {
+      if (Entry.path().filename().string().find(".tmp") != std::string::npos) {
+        Found.push_back(Entry.path());
+      }
+    }
+    return Found;
+  }
+
+  fs::path SavedDir;
+  FIntPoint EngineResolution;
+};
+
+TEST_F(GameUserSettingsTest, EngineObjectAppliesSavesAndReadsBack) {
+  UGameUserSettings* Settings = CreateEngineGameUserSettings(SavedDir.string());
+  ASSERT_NE(Settings, nullptr);
+  EXPECT_EQ(UGameUserSettings::GetGameUserSettings(), Settings);
+  EXPECT_EQ(Settings->ConfigFilePath, SettingsFile().string());
+  ExpectDefaults(*Settings);
+  EXPECT_FALSE(fs::exists(SettingsFile()));
+
+  Settings->SetScreenResolution({1280, 720});
+  Settings->SetFullscreenMode(EWindowMode::Windowed);
+  SetQuality(*Settings, MediumPreset);
+  Settings->ApplySettings(false);
+
+  EXPECT_EQ(FEngine::Get().GetSystemResolution(), (FIntPoint{1280, 720}));
+  EXPECT_EQ(Settings->AppliedQuality, MediumPreset);
+  EXPECT_EQ(Settings->AppliedFullscreenMode, EWindowMode::Windowed);
+  EXPECT_EQ(Settings->ApplyCount, 1);
+  EXPECT_EQ(CountLines(ELogVerbosity::Log, "1280x720"), 1);
+  EXPECT_TRUE(fs::exists(SettingsFile()));
+
+  ReleaseEngineGameUserSettings();
+  EXPECT_TRUE(Settings->IsPendingKill());
+  EXPECT_EQ(UGameUserSettings::GetGameUserSettings(), nullptr);
+
+  FEngine::Get().SetSystemResolution({1920, 1080});
+  UGameUserSettings* Reloaded = CreateEngineGameUserSettings(SavedDir.string());
+  ASSERT_NE(Reloaded, nullptr);
+  EXPECT_NE(Reloaded, Settings);
+  EXPECT_EQ(UGameUserSettings::GetGameUserSettings(), Reloaded);
+  EXPECT_EQ(Reloaded->GetScreenResolution(), (FIntPoint{1280, 720}));
+  EXPECT_EQ(Reloaded->GetFullscreenMode(), EWindowMode::Windowed);
+  EXPECT_EQ(Reloaded->GetQualityLevels(), MediumPreset);
+  EXPECT_EQ(FEngine::Get().GetSystemResolution(), (FIntPoint{1280, 720}));
+  EXPECT_EQ(CountLines(ELogVerbosity::Warning) + CountLines(ELogVerbosity::Error), 0);
+}
+
+TEST_F(GameUserSettingsTest, WritesTheEngineFileFormat) {
+  UGameUserSettings* Settings = LoadFresh();
+  Settings->SetScreenResolution({1536, 864});
+  Settings->SetFullscreenMode(EWindowMode::WindowedFullscreen);
+  SetQuality(*Settings, FQualityLevels{4, 3, 2, 1, 0, 4, 3, 2});
+  ASSERT_TRUE(Settings->SaveSettings());
+  EXPECT_EQ(ReadSettingsFile(),
+            "[/Script/Engine.GameUserSettings]\n"
+            "ResolutionSizeX=1536\n"
+            "ResolutionSizeY=864\n"
+            "FullscreenMode=1\n"
+            "\n"
+            "[ScalabilityGroups]\n"
+            "sg.ViewDistanceQuality=4\n"
+            "sg.AntiAliasingQuality=3\n"
+            "sg.PostProcessQuality=2\n"
+            "sg.ShadowQuality=1\n"
+            "sg.TextureQuality=0\n"
+            "sg.EffectsQuality=4\n"
+            "sg.FoliageQuality=3\n"
+            "sg.ShadingQuality=2\n");
+}
+
+TEST_F(GameUserSettingsTest, CorruptFileGivesOneWarningAndTheDefaults) {
+  const std::string Header = "[/Script/Engine.GameUserSettings]\n";
+  const std::string Valid = Header + "ResolutionSizeX=1280\nResolutionSizeY=720\n";
+  struct FCase {
+    const char* What;
+    std::string Text;
+  };
+  const FCase Cases[] = {
+      {"unclosed section", "[/Script/Engine.GameUserSettings\nResolutionSizeX=1280\n"},
+      {"line without a value", Header + "ResolutionSizeX=1280\nResolutionSizeY\n"},
+      {"words", "these are not settings\n"},
+      {"word for a number", Header + "ResolutionSizeX=wide\nResolutionSizeY=720\n"},
+      {"number with a unit", Header + "ResolutionSizeX=1280px\nResolutionSizeY=720\n"},
+      {"empty value", Header + "ResolutionSizeX=\nResolutionSizeY=720\n"},
+      {"zero width", Header + "ResolutionSizeX=0\nResolutionSizeY=720\n"},
+      {"negative height", Header + "ResolutionSizeX=1280\nResolutionSizeY=-720\n"},
+      {"absurd width", Header + "ResolutionSizeX=100000\nResolutionSizeY=720\n"},
+      {"width beyond any integer",
+       Header + "ResolutionSizeX=99999999999999999999999\nResolutionSizeY=720\n"},
+      {"half a resolution", Header + "ResolutionSizeX=1280\n"},
+      {"window mode too high", Valid + "FullscreenMode=3\n"},
+      {"window mode negative", Valid + "FullscreenMode=-1\n"},
+      {"quality as a word", Valid + "[ScalabilityGroups]\nsg.ShadowQuality=high\n"},
+      {"overlong line", Valid + "; " + std::string(400, 'x') + "\n"},
+      {"NUL byte", Valid + std::string("FullscreenMode=0\0\n", 18)},
+      {"binary",
+       "\x7f"
+       "ELF\x02\x01\x01\n\xff\xfe\x00\x01"},
+  };
+  for (const FCase& Case : Cases) {
+    SCOPED_TRACE(Case.What);
+    WriteSettingsFile(Case.Text);
+    FOutputLog::Get().Clear();
+    UGameUserSettings* Settings = LoadFresh();
+    ExpectDefaults(*Settings);
+    EXPECT_EQ(CountLines(ELogVerbosity::Warning), 1);
+    EXPECT_EQ(CountLines(ELogVerbosity::Warning, SettingsFile().string()), 1);
+    EXPECT_EQ(CountLines(ELogVerbosity::Error), 0);
+  }
+}
+
+TEST_F(GameUserSettingsTest, UnreadablePathGivesOneWarningAndTheDefaults) {
+  fs::create_directories(SettingsFile() / "not-a-file");
+  UGameUserSettings* Settings = LoadFresh();
+  ExpectDefaults(*Settings);
+  EXPECT_EQ(CountLines(ELogVerbosity::Warning, SettingsFile().string()), 1);
+}
+
+TEST_F(GameUserSettingsTest, UnknownEntriesAreIgnoredAndQualityIsClamped) {
+  WriteSettingsFile(
+      "; written by a newer build\n"
+      "[/Script/Engine.GameUserSettings]\n"
+      "Version=5\n"
+      "ResolutionSizeX=1280\n"
+      "ResolutionSizeY=720\n"
+      "LastUserConfirmedResolutionSizeX=1280\n"
+      "FullscreenMode=2\n"
+      "[SomethingElse]\n"
+      "Path=/etc/passwd\n"
+      "[ScalabilityGroups]\n"
+      "sg.ViewDistanceQuality=-3\n"
+      "sg.ShadowQuality=9\n"
+      "sg.TextureQuality=99999999999\n"
+      "sg.ResolutionQuality=100\n");
+  UGameUserSettings* Settings = LoadFresh();
+  EXPECT_EQ(Settings->GetScreenResolution(), (FIntPoint{1280, 720}));
+  EXPECT_EQ(Settings->GetFullscreenMode(), EWindowMode::Windowed);
+  // Groups missing from the file keep their defaults.
+  EXPECT_EQ(Settings->GetQualityLevels(), (FQualityLevels{0, 3, 3, 4, 4, 3, 3, 3}));
+  EXPECT_EQ(CountLines(ELogVerbosity::Warning), 0);
+
+  SetQuality(*Settings, FQualityLevels{-1, 5, 2, 1000, -1000, 4, 0, 7});
+  EXPECT_EQ(Settings->GetQualityLevels(), (FQualityLevels{0, 4, 2, 4, 0, 4, 0, 4}));
+
+  Settings->SetScreenResolution({0, 720});
+  Settings->SetFullscreenMode(EWindowMode(7));
+  EXPECT_EQ(Settings->GetScreenResolution(), (FIntPoint{1280, 720}));
+  EXPECT_EQ(Settings->GetFullscreenMode(), EWindowMode::Windowed);
+  EXPECT_EQ(CountLines(ELogVerbosity::Warning), 2);
+}
+
+TEST_F(GameUserSettingsTest, LeftoverTemporaryFileDoesNotDisturbTheSettings) {
+  UGameUserSettings* Settings = LoadFresh();
+  Settings->SetScreenResolution({1280, 720});
+  ASSERT_TRUE(Settings->SaveSettings());
+  // What a write interrupted before its rename leaves behind.
+  const fs::path Leftover = ConfigDir() / "GameUserSettings.ini.tmp.a1B2c3";
+  std::ofstream(Leftover) << "[/Script/Engine.GameUserSettings]\nResolutionSizeX=12";
+
+  UGameUserSettings* Fresh = LoadFresh();
+  EXPECT_EQ(Fresh->GetScreenResolution(), (FIntPoint{1280, 720}));
+  EXPECT_EQ(CountLines(ELogVerbosity::Warning), 0);
+
+  Fresh->SetScreenResolution({1536, 864});
+  ASSERT_TRUE(Fresh->SaveSettings());
+  EXPECT_EQ(LoadFresh()->GetScreenResolution(), (FIntPoint{1536, 864}));
+  EXPECT_EQ(TemporaryFiles(), std::vector<fs::path>{Leftover});
+}
+
+TEST_F(GameUserSettingsTest, FailedWriteKeepsThePreviousFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root ignores directory permissions";
+  UGameUserSettings* Settings = LoadFresh();
+  Settings->SetScreenResolution({1280, 720});
+  ASSERT_TRUE(Settings->SaveSettings());
+  const std::string Saved = ReadSettingsFile();
+
+  fs::permissions(ConfigDir(), fs::perms::owner_read | fs::perms::owner_exec);
+  Settings->SetScreenResolution({1536, 864});
+  Settings->ApplySettings(false);
+  EXPECT_EQ(CountLines(ELogVerbosity::Error, SettingsFile().string()), 1);
+  EXPECT_EQ(ReadSettingsFile(), Saved);
+  EXPECT_EQ(Settings->ApplyCount, 1);
+}
+
+TEST_F(GameUserSettingsTest, WriteThatCannotReplaceTheTargetLeavesNoTemporaryFile) {
+  fs::create_directories(SettingsFile() / "occupied");
+  UGameUserSettings* Settings = NewObject<UGameUserSettings>();
+  Settings->ConfigFilePath = SettingsFile().string();
+  Settings->SetScreenResolution({1280, 720});
+  Settings->ApplySettings(false);
+  // Applying still reaches the engine even though nothing could be saved.
+  EXPECT_EQ(FEngine::Get().GetSystemResolution(), (FIntPoint{1280, 720}));
+  EXPECT_EQ(CountLines(ELogVerbosity::Error, SettingsFile().string()), 1);
+  EXPECT_TRUE(fs::is_directory(SettingsFile() / "occupied"));
+  EXPECT_TRUE(TemporaryFiles().empty());
+}
+
+}  // namespace
