@@ -93,8 +93,7 @@ constexpr EngineBaseTraits TraitsOfEngineBase() {
     return {CLASS_Intrinsic | CLASS_Config, "Game", ActorClassFlags | CLASS_NotPlaceable,
             &AActor::AddReferencedObjects};
   } else if constexpr (std::is_base_of_v<APawn, TBase>) {
-    return {CLASS_Intrinsic | CLASS_Config, "Game", ActorClassFlags,
-            &AActor::AddReferencedObjects};
+    return {CLASS_Intrinsic | CLASS_Config, "Game", ActorClassFlags, &AActor::AddReferencedObjects};
   } else {
     static_assert(std::is_base_of_v<AActor, TBase>, "converted classes derive from an engine base");
     return {CLASS_Intrinsic | CLASS_Config, "Engine", ActorClassFlags,
@@ -109,7 +108,8 @@ UObject* ClassAsObject() {
 
 // The dependency list of every class's parameter block: its engine base's class routine.
 template <typename TBase>
-inline constexpr UObject* (*const EngineBaseDependency[1])() = {&ClassAsObject<&TBase::StaticClass>};
+inline constexpr UObject* (*const EngineBaseDependency[1])() = {
+    &ClassAsObject<&TBase::StaticClass>};
 
 inline constexpr CppClassTypeInfoStatic NotAbstract{false};
 
@@ -133,9 +133,9 @@ constexpr ClassParameterBlock MakeClassParameterBlock(
 }
 
 template <typename T>
-constexpr ConvertedClassDescriptor MakeDescriptor(const char* PackagePath, const char* ClassName,
-                                                  const ClassParameterBlock& Params,
-                                                  std::span<const NativeFunctionEntry> Natives = {}) {
+constexpr ConvertedClassDescriptor MakeDescriptor(
+    const char* PackagePath, const char* ClassName, const ClassParameterBlock& Params,
+    std::span<const NativeFunctionEntry> Natives = {}) {
   constexpr EngineBaseTraits Base = TraitsOfEngineBase<typename T::Super>();
   return {PackagePath,
           ClassName,
@@ -197,6 +197,7 @@ struct ReflectedFunction {
   void (T::*FloatOperation)(float) = nullptr;
   void (T::*GraphOperation)(int32) = nullptr;
   const ReflectedPropertyRecord* const* Parameters = nullptr;
+  int32 NumParameters = 0;
 };
 
 // ---- Variable and parameter records ------------------------------------------------------
@@ -303,7 +304,11 @@ template <typename T>
 constexpr ReflectedFunction<T> Event(const char* Name, EFunctionKind Kind,
                                      void (T::*Operation)(float),
                                      const ReflectedPropertyRecord* const* Parameter) {
-  return {.Name = Name, .Kind = Kind, .FloatOperation = Operation, .Parameters = Parameter};
+  return {.Name = Name,
+          .Kind = Kind,
+          .FloatOperation = Operation,
+          .Parameters = Parameter,
+          .NumParameters = 1};
 }
 
 template <typename T>
@@ -311,7 +316,8 @@ constexpr ReflectedFunction<T> GraphFunction(const char* Name, void (T::*Operati
   return {.Name = Name,
           .Kind = EFunctionKind::GraphFunction,
           .GraphOperation = Operation,
-          .Parameters = EntryPointParameter};
+          .Parameters = EntryPointParameter,
+          .NumParameters = 1};
 }
 
 template <typename T>
@@ -428,7 +434,7 @@ constexpr std::array<FunctionParameterBlock, std::size(Functions)> MakeFunctionB
   std::array<FunctionParameterBlock, std::size(Functions)> Blocks{};
   for (size_t Index = 0; Index < std::size(Functions); ++Index) {
     const auto& Function = Functions[Index];
-    const bool bHasParameter = Function.Parameters != nullptr;
+    const bool bHasParameter = Function.NumParameters > 0;
     Blocks[Index] = {&ClassAsObject<&T::ConstructReflectedClass>,
                      nullptr,
                      Function.Name,
@@ -473,7 +479,8 @@ constexpr auto MakeFunctionList() {
   constexpr size_t Count = std::size(Functions);
   constexpr auto Constructors = []<size_t... Index>(std::index_sequence<Index...>) {
     return std::array<UFunction* (*)(), Count>{&ConstructFunction<Functions, Index>...};
-  }(std::make_index_sequence<Count>());
+  }
+  (std::make_index_sequence<Count>());
   std::array<size_t, Count> Order{};
   for (size_t Index = 0; Index < Count; ++Index) Order[Index] = Index;
   std::sort(Order.begin(), Order.end(), [](size_t A, size_t B) {
@@ -504,7 +511,8 @@ constexpr auto MakeNativeFunctionTable() {
   constexpr size_t Count = std::size(Functions);
   constexpr auto Thunks = []<size_t... Index>(std::index_sequence<Index...>) {
     return std::array<FNativeFuncPtr, Count>{&NativeThunk<Functions, Index>...};
-  }(std::make_index_sequence<Count>());
+  }
+  (std::make_index_sequence<Count>());
   std::array<NativeFunctionEntry, CountNativeFunctions<Functions>()> Table{};
   size_t Next = 0;
   for (size_t Index = 0; Index < Count; ++Index) {
@@ -526,29 +534,37 @@ constexpr size_t FunctionIndex(std::string_view Name) {
 
 // The routines that every converted class hands the engine, forwarding to the shared code.
 // The class's .cpp defines Descriptor and InitializeDynamicClass.
-#define CONVERTED_CLASS_BODY(TClass, TSuperClass)                                            \
- public:                                                                                     \
-  using Super = TSuperClass;                                                                 \
-  using ThisClass = TClass;                                                                  \
-  static const ConvertedClassDescriptor Descriptor;                                          \
-  static UClass* StaticClass() { return GetClassObject(); }                                  \
-  static UClass* GetClassObject() { return ConvertedClass::GetClassObject(Descriptor); }     \
-  static UClass* ConstructReflectedClass() {                                                 \
-    return ConvertedClass::ConstructReflectedClass(Descriptor);                              \
-  }                                                                                          \
-  static void RegisterNativeThunks() { ConvertedClass::RegisterNativeThunks(Descriptor); }   \
-  static UClass* GetBaseClassObject() { return ConvertedClass::GetBaseClassObject(Descriptor); } \
-  static void ConstructInstance(const FObjectInitializer& Initializer) {                     \
-    ConvertedClass::ConstructInstance<TClass>(Initializer);                                  \
-  }                                                                                          \
+#define CONVERTED_CLASS_BODY(TClass, TSuperClass)                        \
+ public:                                                                 \
+  using Super = TSuperClass;                                             \
+  using ThisClass = TClass;                                              \
+  static const ConvertedClassDescriptor Descriptor;                      \
+  static UClass* StaticClass() {                                         \
+    return GetClassObject();                                             \
+  }                                                                      \
+  static UClass* GetClassObject() {                                      \
+    return ConvertedClass::GetClassObject(Descriptor);                   \
+  }                                                                      \
+  static UClass* ConstructReflectedClass() {                             \
+    return ConvertedClass::ConstructReflectedClass(Descriptor);          \
+  }                                                                      \
+  static void RegisterNativeThunks() {                                   \
+    ConvertedClass::RegisterNativeThunks(Descriptor);                    \
+  }                                                                      \
+  static UClass* GetBaseClassObject() {                                  \
+    return ConvertedClass::GetBaseClassObject(Descriptor);               \
+  }                                                                      \
+  static void ConstructInstance(const FObjectInitializer& Initializer) { \
+    ConvertedClass::ConstructInstance<TClass>(Initializer);              \
+  }                                                                      \
   static void InitializeDynamicClass(UDynamicClass* Class);
 
 // Records of the variable Member of ThisClass, named after the member.
 #define CONVERTED_OBJECT_VARIABLE(Flags, Member, TReferencedClass) \
   CONVERTED_NAMED_OBJECT_VARIABLE(#Member, Flags, Member, TReferencedClass)
 // For a variable whose name is no C++ identifier (blanks, accented letters).
-#define CONVERTED_NAMED_OBJECT_VARIABLE(Name, Flags, Member, TReferencedClass)   \
-  ConvertedClass::ObjectRecord(Name, Flags, STRUCT_OFFSET(ThisClass, Member), \
+#define CONVERTED_NAMED_OBJECT_VARIABLE(Name, Flags, Member, TReferencedClass) \
+  ConvertedClass::ObjectRecord(Name, Flags, STRUCT_OFFSET(ThisClass, Member),  \
                                &TReferencedClass::StaticClass)
 #define CONVERTED_FLOAT_VARIABLE(Flags, Member) \
   ConvertedClass::ValueRecord(#Member, Flags, PTC_Float, STRUCT_OFFSET(ThisClass, Member))

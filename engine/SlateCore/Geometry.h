@@ -8,7 +8,8 @@ struct FGeometry {
   FVector2D Size;
 
   constexpr FGeometry() = default;
-  constexpr FGeometry(FVector2D InPosition, FVector2D InSize) : Position(InPosition), Size(InSize) {}
+  constexpr FGeometry(FVector2D InPosition, FVector2D InSize)
+      : Position(InPosition), Size(InSize) {}
 
   FVector2D GetBottomRight() const { return Position + Size; }
   FVector2D GetCenter() const { return Position + Size * 0.5f; }

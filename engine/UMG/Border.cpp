@@ -14,7 +14,9 @@ void UBorderSlot::CopyFrom(const UVisual& Source, FDuplicationMap& Map) {
   VerticalAlignment = From.VerticalAlignment;
 }
 
-UBorder::UBorder() { bIsVariable = false; }
+UBorder::UBorder() {
+  bIsVariable = false;
+}
 
 void UBorder::CopyFrom(const UVisual& Source, FDuplicationMap& Map) {
   Super::CopyFrom(Source, Map);

@@ -13,8 +13,12 @@ IMPLEMENT_ENGINE_CLASS(UVerticalBoxSlot, "/Script/UMG", "VerticalBoxSlot", 0, "E
 IMPLEMENT_ENGINE_CLASS(UVerticalBox, "/Script/UMG", "VerticalBox", 0, "Engine")
 
 namespace {
-float Along(FVector2D Value, bool bHorizontal) { return bHorizontal ? Value.X : Value.Y; }
-float Across(FVector2D Value, bool bHorizontal) { return bHorizontal ? Value.Y : Value.X; }
+float Along(FVector2D Value, bool bHorizontal) {
+  return bHorizontal ? Value.X : Value.Y;
+}
+float Across(FVector2D Value, bool bHorizontal) {
+  return bHorizontal ? Value.Y : Value.X;
+}
 FVector2D FromAxes(float AlongValue, float AcrossValue, bool bHorizontal) {
   return bHorizontal ? FVector2D(AlongValue, AcrossValue) : FVector2D(AcrossValue, AlongValue);
 }
@@ -94,8 +98,12 @@ void UVerticalBoxSlot::CopyFrom(const UVisual& Source, FDuplicationMap& Map) {
   CopyBoxSlot(*this, static_cast<const UVerticalBoxSlot&>(Source));
 }
 
-UHorizontalBox::UHorizontalBox() { bIsVariable = false; }
-UVerticalBox::UVerticalBox() { bIsVariable = false; }
+UHorizontalBox::UHorizontalBox() {
+  bIsVariable = false;
+}
+UVerticalBox::UVerticalBox() {
+  bIsVariable = false;
+}
 
 FVector2D UHorizontalBox::ComputeDesiredSize(const FWidgetLayout& Layout) const {
   return ComputeBoxDesiredSize<UHorizontalBoxSlot>(Layout, *this, true);

@@ -32,8 +32,12 @@ void UButtonSlot::CopyFrom(const UVisual& Source, FDuplicationMap& Map) {
   VerticalAlignment = From.VerticalAlignment;
 }
 
-bool UButton::IsHovered() const { return FGameViewport::Get().GetHoveredButton() == this; }
-bool UButton::IsPressed() const { return FGameViewport::Get().GetPressedButton() == this; }
+bool UButton::IsHovered() const {
+  return FGameViewport::Get().GetHoveredButton() == this;
+}
+bool UButton::IsPressed() const {
+  return FGameViewport::Get().GetPressedButton() == this;
+}
 
 // The events are not copied: every copy gets its own bindings.
 void UButton::CopyFrom(const UVisual& Source, FDuplicationMap& Map) {

@@ -54,7 +54,9 @@ FGeometry UCanvasPanelSlot::ComputeChildGeometry(const FGeometry& Canvas,
                    FVector2D(std::max(0.0f, X.Size), std::max(0.0f, Y.Size)));
 }
 
-UCanvasPanel::UCanvasPanel() { bIsVariable = false; }
+UCanvasPanel::UCanvasPanel() {
+  bIsVariable = false;
+}
 
 FVector2D UCanvasPanel::ComputeDesiredSize(const FWidgetLayout& Layout) const {
   // Children placed at a point reach out to position plus size; stretched ones follow the
@@ -84,13 +86,12 @@ void UCanvasPanel::ArrangeChildren(const FWidgetLayout& Layout, const FGeometry&
     const auto* CanvasSlot = Cast<UCanvasPanelSlot>(ChildSlot);
     if (CanvasSlot && !IsCollapsed(CanvasSlot->Content)) Ordered.push_back(CanvasSlot);
   }
-  std::stable_sort(Ordered.begin(), Ordered.end(),
-                   [](const UCanvasPanelSlot* A, const UCanvasPanelSlot* B) {
-                     return A->ZOrder < B->ZOrder;
-                   });
+  std::stable_sort(
+      Ordered.begin(), Ordered.end(),
+      [](const UCanvasPanelSlot* A, const UCanvasPanelSlot* B) { return A->ZOrder < B->ZOrder; });
   for (const UCanvasPanelSlot* CanvasSlot : Ordered) {
     OutChildren.push_back(
-        {CanvasSlot->Content, CanvasSlot->ComputeChildGeometry(
-                                  Allotted, Layout.GetDesiredSize(CanvasSlot->Content))});
+        {CanvasSlot->Content,
+         CanvasSlot->ComputeChildGeometry(Allotted, Layout.GetDesiredSize(CanvasSlot->Content))});
   }
 }

@@ -11,7 +11,9 @@
 namespace {
 constexpr float ReferenceHeight = 1080.0f;
 
-void Broadcast(const FMulticastScriptDelegate& Event) { Event.ProcessMulticastDelegate(nullptr); }
+void Broadcast(const FMulticastScriptDelegate& Event) {
+  Event.ProcessMulticastDelegate(nullptr);
+}
 }  // namespace
 
 FGameViewport& FGameViewport::Get() {
@@ -21,8 +23,9 @@ FGameViewport& FGameViewport::Get() {
 
 void FGameViewport::AddWidget(UUserWidget* Widget, int32 ZOrder) {
   if (!IsValid(Widget) || Contains(Widget)) return;
-  auto Above = std::upper_bound(Entries.begin(), Entries.end(), ZOrder,
-                                [](int32 Value, const FEntry& Entry) { return Value < Entry.ZOrder; });
+  auto Above =
+      std::upper_bound(Entries.begin(), Entries.end(), ZOrder,
+                       [](int32 Value, const FEntry& Entry) { return Value < Entry.ZOrder; });
   Entries.insert(Above, FEntry{Widget, ZOrder});
 }
 
@@ -66,7 +69,8 @@ FVector2D FGameViewport::GetLayoutSize() const {
 TArray<FArrangedWidget> FGameViewport::ArrangeWidgets() const {
   TArray<FArrangedWidget> Arranged;
   const FGeometry Screen(FVector2D(), GetLayoutSize());
-  for (UUserWidget* Widget : GetWidgets()) FWidgetLayout().Arrange(Widget, Screen, Widget, Arranged);
+  for (UUserWidget* Widget : GetWidgets())
+    FWidgetLayout().Arrange(Widget, Screen, Widget, Arranged);
   return Arranged;
 }
 
@@ -92,8 +96,12 @@ bool FGameViewport::IsButtonHitTestable(const UButton* Button) const {
   });
 }
 
-UButton* FGameViewport::GetHoveredButton() const { return HoveredButton.Get(); }
-UButton* FGameViewport::GetPressedButton() const { return PressedButton.Get(); }
+UButton* FGameViewport::GetHoveredButton() const {
+  return HoveredButton.Get();
+}
+UButton* FGameViewport::GetPressedButton() const {
+  return PressedButton.Get();
+}
 
 void FGameViewport::SetPointerPosition(FVector2D LayoutPoint) {
   PointerPosition = LayoutPoint;

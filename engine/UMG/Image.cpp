@@ -7,7 +7,8 @@ IMPLEMENT_ENGINE_CLASS(UImage, "/Script/UMG", "Image", 0, "Engine")
 
 void UImage::SetBrushFromTexture(UTexture2D* Texture, bool bMatchSize) {
   Brush.ResourceObject = Texture;
-  if (Texture && bMatchSize) Brush.ImageSize = FVector2D(float(Texture->SizeX), float(Texture->SizeY));
+  if (Texture && bMatchSize)
+    Brush.ImageSize = FVector2D(float(Texture->SizeX), float(Texture->SizeY));
 }
 
 void UImage::CopyFrom(const UVisual& Source, FDuplicationMap& Map) {

@@ -14,7 +14,9 @@ void UOverlaySlot::CopyFrom(const UVisual& Source, FDuplicationMap& Map) {
   VerticalAlignment = From.VerticalAlignment;
 }
 
-UOverlay::UOverlay() { bIsVariable = false; }
+UOverlay::UOverlay() {
+  bIsVariable = false;
+}
 
 FVector2D UOverlay::ComputeDesiredSize(const FWidgetLayout& Layout) const {
   return MaxDesiredSizeOfSlots(Layout, Slots);

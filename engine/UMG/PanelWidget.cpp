@@ -17,8 +17,8 @@ void UPanelSlot::CopyFrom(const UVisual& Source, FDuplicationMap& Map) {
 UPanelSlot* UPanelWidget::AddChild(UWidget* Content) {
   if (!Content) return nullptr;
   if (!bCanHaveMultipleChildren && !Slots.empty()) {
-    UE_LOG("LogUMG", ELogVerbosity::Warning, "{} can hold only one child; {} not added",
-           GetName(), Content->GetName());
+    UE_LOG("LogUMG", ELogVerbosity::Warning, "{} can hold only one child; {} not added", GetName(),
+           Content->GetName());
     return nullptr;
   }
   Content->RemoveFromParent();
@@ -64,7 +64,9 @@ bool UPanelWidget::RemoveChildAt(int32 Index) {
   return true;
 }
 
-bool UPanelWidget::RemoveChild(UWidget* Content) { return RemoveChildAt(GetChildIndex(Content)); }
+bool UPanelWidget::RemoveChild(UWidget* Content) {
+  return RemoveChildAt(GetChildIndex(Content));
+}
 
 void UPanelWidget::ClearChildren() {
   while (!Slots.empty()) RemoveChildAt(GetChildrenCount() - 1);
@@ -81,7 +83,9 @@ void UPanelWidget::CopyFrom(const UVisual& Source, FDuplicationMap& Map) {
   bCanHaveMultipleChildren = From.bCanHaveMultipleChildren;
 }
 
-UContentWidget::UContentWidget() { bCanHaveMultipleChildren = false; }
+UContentWidget::UContentWidget() {
+  bCanHaveMultipleChildren = false;
+}
 
 UPanelSlot* UContentWidget::SetContent(UWidget* Content) {
   ClearChildren();

@@ -4,7 +4,9 @@
 
 IMPLEMENT_ENGINE_CLASS(USpacer, "/Script/UMG", "Spacer", 0, "Engine")
 
-USpacer::USpacer() { bIsVariable = false; }
+USpacer::USpacer() {
+  bIsVariable = false;
+}
 
 void USpacer::CopyFrom(const UVisual& Source, FDuplicationMap& Map) {
   Super::CopyFrom(Source, Map);

@@ -17,10 +17,12 @@ void UUniformGridSlot::CopyFrom(const UVisual& Source, FDuplicationMap& Map) {
   VerticalAlignment = From.VerticalAlignment;
 }
 
-UUniformGridPanel::UUniformGridPanel() { bIsVariable = false; }
+UUniformGridPanel::UUniformGridPanel() {
+  bIsVariable = false;
+}
 
 UUniformGridSlot* UUniformGridPanel::AddChildToUniformGrid(UWidget* Content, int32 InRow,
-                                                          int32 InColumn) {
+                                                           int32 InColumn) {
   auto* GridSlot = static_cast<UUniformGridSlot*>(AddChild(Content));
   if (GridSlot) {
     GridSlot->Row = InRow;

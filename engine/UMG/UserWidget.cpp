@@ -9,7 +9,6 @@
 #include "UMG/WidgetLayout.h"
 #include "UMG/WidgetTree.h"
 
-
 IMPLEMENT_ENGINE_CLASS(UUserWidget, "/Script/UMG", "UserWidget", CLASS_Abstract, "Engine")
 
 UUserWidget::UUserWidget() = default;
@@ -40,7 +39,9 @@ void UUserWidget::RemoveFromParent() {
   Super::RemoveFromParent();
 }
 
-bool UUserWidget::IsInViewport() const { return FGameViewport::Get().Contains(this); }
+bool UUserWidget::IsInViewport() const {
+  return FGameViewport::Get().Contains(this);
+}
 
 APlayerController* UUserWidget::GetOwningPlayer() const {
   return Cast<APlayerController>(GetOuter());

@@ -21,13 +21,17 @@ void UWidget::CopyFrom(const UVisual& Source, FDuplicationMap& Map) {
   bIsEnabled = From.bIsEnabled;
 }
 
-UPanelWidget* UWidget::GetParent() const { return Slot ? Slot->Parent : nullptr; }
+UPanelWidget* UWidget::GetParent() const {
+  return Slot ? Slot->Parent : nullptr;
+}
 
 void UWidget::RemoveFromParent() {
   if (UPanelWidget* Parent = GetParent()) Parent->RemoveChild(this);
 }
 
-FVector2D UWidget::ComputeDesiredSize(const FWidgetLayout&) const { return {}; }
+FVector2D UWidget::ComputeDesiredSize(const FWidgetLayout&) const {
+  return {};
+}
 
 void UWidget::ArrangeChildren(const FWidgetLayout&, const FGeometry&,
                               TArray<FArrangedChild>&) const {}

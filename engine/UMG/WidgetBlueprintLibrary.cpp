@@ -29,8 +29,8 @@ void UWidgetBlueprintLibrary::SetInputMode_GameAndUIEx(APlayerController* Player
 void UWidgetBlueprintLibrary::SetInputMode_UIOnlyEx(APlayerController* PlayerController,
                                                     UWidget* InWidgetToFocus,
                                                     EMouseLockMode InMouseLockMode) {
-  ApplyInputMode(PlayerController, FInputModeState::EKind::UIOnly, InWidgetToFocus,
-                 InMouseLockMode, false);
+  ApplyInputMode(PlayerController, FInputModeState::EKind::UIOnly, InWidgetToFocus, InMouseLockMode,
+                 false);
 }
 
 void UWidgetBlueprintLibrary::SetInputMode_GameOnly(APlayerController* PlayerController) {

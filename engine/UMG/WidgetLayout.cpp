@@ -8,7 +8,9 @@ namespace {
 // Deeper than any real tree: only a malformed tree (a widget inside itself) gets there.
 constexpr int32 MaxTreeDepth = 256;
 
-FVector2D Multiply(FVector2D A, FVector2D B) { return {A.X * B.X, A.Y * B.Y}; }
+FVector2D Multiply(FVector2D A, FVector2D B) {
+  return {A.X * B.X, A.Y * B.Y};
+}
 }  // namespace
 
 FVector2D FWidgetLayout::GetDesiredSize(const UWidget* Widget) const {
@@ -52,8 +54,7 @@ void FWidgetLayout::ArrangeWidget(UWidget* Widget, const FGeometry& LayoutGeomet
     Transform.Scale = Multiply(Render.Scale, ParentTransform.Scale);
     Transform.Offset = Multiply(OwnOffset, ParentTransform.Scale) + ParentTransform.Offset;
   }
-  const FVector2D CornerA =
-      Multiply(LayoutGeometry.Position, Transform.Scale) + Transform.Offset;
+  const FVector2D CornerA = Multiply(LayoutGeometry.Position, Transform.Scale) + Transform.Offset;
   const FVector2D CornerB =
       Multiply(LayoutGeometry.GetBottomRight(), Transform.Scale) + Transform.Offset;
   const FVector2D Min{std::min(CornerA.X, CornerB.X), std::min(CornerA.Y, CornerB.Y)};
@@ -96,9 +97,9 @@ FAxisSpan AlignOnAxis(float Allotted, float Desired, float PaddingStart, float P
 
 FGeometry AlignChild(const FGeometry& Allotted, FVector2D Desired,
                      const FSlotAlignment& Alignment) {
-  const FAxisSpan X = AlignOnAxis(Allotted.Size.X, Desired.X, Alignment.Padding.Left,
-                                  Alignment.Padding.Right,
-                                  ToAxisAlignment(Alignment.HorizontalAlignment));
+  const FAxisSpan X =
+      AlignOnAxis(Allotted.Size.X, Desired.X, Alignment.Padding.Left, Alignment.Padding.Right,
+                  ToAxisAlignment(Alignment.HorizontalAlignment));
   const FAxisSpan Y =
       AlignOnAxis(Allotted.Size.Y, Desired.Y, Alignment.Padding.Top, Alignment.Padding.Bottom,
                   ToAxisAlignment(Alignment.VerticalAlignment));
@@ -114,9 +115,9 @@ void ArrangeSlotsInRect(const FWidgetLayout& Layout, const TArray<UPanelSlot*>& 
                         const FGeometry& Allotted, TArray<FArrangedChild>& OutChildren) {
   for (const UPanelSlot* ChildSlot : Slots) {
     if (!ChildSlot || IsCollapsed(ChildSlot->Content)) continue;
-    OutChildren.push_back({ChildSlot->Content,
-                           AlignChild(Allotted, Layout.GetDesiredSize(ChildSlot->Content),
-                                      ChildSlot->GetContentAlignment())});
+    OutChildren.push_back(
+        {ChildSlot->Content, AlignChild(Allotted, Layout.GetDesiredSize(ChildSlot->Content),
+                                        ChildSlot->GetContentAlignment())});
   }
 }
 

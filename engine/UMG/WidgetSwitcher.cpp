@@ -16,7 +16,9 @@ void UWidgetSwitcherSlot::CopyFrom(const UVisual& Source, FDuplicationMap& Map) 
   VerticalAlignment = From.VerticalAlignment;
 }
 
-UWidgetSwitcher::UWidgetSwitcher() { bIsVariable = false; }
+UWidgetSwitcher::UWidgetSwitcher() {
+  bIsVariable = false;
+}
 
 void UWidgetSwitcher::SetActiveWidgetIndex(int32 Index) {
   ActiveWidgetIndex = std::clamp(Index, 0, std::max(0, GetChildrenCount() - 1));
@@ -26,7 +28,9 @@ void UWidgetSwitcher::SetActiveWidget(UWidget* Widget) {
   if (const int32 Index = GetChildIndex(Widget); Index >= 0) ActiveWidgetIndex = Index;
 }
 
-UWidget* UWidgetSwitcher::GetActiveWidget() const { return GetChildAt(ActiveWidgetIndex); }
+UWidget* UWidgetSwitcher::GetActiveWidget() const {
+  return GetChildAt(ActiveWidgetIndex);
+}
 
 void UWidgetSwitcher::CopyFrom(const UVisual& Source, FDuplicationMap& Map) {
   Super::CopyFrom(Source, Map);

@@ -23,7 +23,8 @@ struct FMenuColumns {
     Screen = MakeScreen(&Canvas);
     UWidgetTree* Tree = Screen->WidgetTree;
     UCanvasPanelSlot* Slot = nullptr;
-    std::tie(Menu01, Slot) = AddWidget<UHorizontalBox, UCanvasPanelSlot>(Tree, Canvas, "pannello_menu01");
+    std::tie(Menu01, Slot) =
+        AddWidget<UHorizontalBox, UCanvasPanelSlot>(Tree, Canvas, "pannello_menu01");
     PlaceOnCanvas(Slot, FAnchors(0, 0, 0, 1), FMargin(0, 0, 640, 0));
     auto [Border, BorderSlot] = AddWidget<UBorder, UHorizontalBoxSlot>(Tree, Menu01, "border01");
     BorderSlot->SetSize(FSlateChildSize(ESlateSizeRule::Fill));
@@ -48,7 +49,8 @@ struct FMenuColumns {
     Row->SetPadding(FMargin(0, 100, 0, 0));
     QualityLabel = AddLabel(Tree, QualityButton, "testo_qualitàgrafica", "Qualità Grafica");
 
-    std::tie(Menu02, Slot) = AddWidget<UHorizontalBox, UCanvasPanelSlot>(Tree, Canvas, "pannello_menu02");
+    std::tie(Menu02, Slot) =
+        AddWidget<UHorizontalBox, UCanvasPanelSlot>(Tree, Canvas, "pannello_menu02");
     PlaceOnCanvas(Slot, FAnchors(0, 0, 0, 1), FMargin(640, 0, 335.16812f, 0));
     std::tie(Instructions, Slot) =
         AddWidget<UHorizontalBox, UCanvasPanelSlot>(Tree, Canvas, "pannello_istruzioni");

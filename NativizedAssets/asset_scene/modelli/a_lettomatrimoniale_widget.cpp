@@ -1,11 +1,14 @@
 #include "asset_scene/modelli/a_lettomatrimoniale_widget.h"
 
 namespace {
-constexpr ClassParameterBlock ClassParams = ConvertedClass::MakeClassParameterBlock<a_lettomatrimoniale_widget_C>();
+constexpr ClassParameterBlock ClassParams =
+    ConvertedClass::MakeClassParameterBlock<a_lettomatrimoniale_widget_C>();
 }  // namespace
 
 constinit const ConvertedClassDescriptor a_lettomatrimoniale_widget_C::Descriptor =
-    ConvertedClass::MakeDescriptor<a_lettomatrimoniale_widget_C>("/Game/asset_scene/modelli/a_lettomatrimoniale_widget", "a_lettomatrimoniale_widget_C", ClassParams);
+    ConvertedClass::MakeDescriptor<a_lettomatrimoniale_widget_C>(
+        "/Game/asset_scene/modelli/a_lettomatrimoniale_widget", "a_lettomatrimoniale_widget_C",
+        ClassParams);
 
 a_lettomatrimoniale_widget_C::a_lettomatrimoniale_widget_C() {
   bHasScriptImplementedTick = false;

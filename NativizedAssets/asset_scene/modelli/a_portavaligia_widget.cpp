@@ -1,11 +1,13 @@
 #include "asset_scene/modelli/a_portavaligia_widget.h"
 
 namespace {
-constexpr ClassParameterBlock ClassParams = ConvertedClass::MakeClassParameterBlock<a_portavaligia_widget_C>();
+constexpr ClassParameterBlock ClassParams =
+    ConvertedClass::MakeClassParameterBlock<a_portavaligia_widget_C>();
 }  // namespace
 
 constinit const ConvertedClassDescriptor a_portavaligia_widget_C::Descriptor =
-    ConvertedClass::MakeDescriptor<a_portavaligia_widget_C>("/Game/asset_scene/modelli/a_portavaligia_widget", "a_portavaligia_widget_C", ClassParams);
+    ConvertedClass::MakeDescriptor<a_portavaligia_widget_C>(
+        "/Game/asset_scene/modelli/a_portavaligia_widget", "a_portavaligia_widget_C", ClassParams);
 
 a_portavaligia_widget_C::a_portavaligia_widget_C() {
   bHasScriptImplementedTick = false;

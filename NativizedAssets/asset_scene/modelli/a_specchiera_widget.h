@@ -1,8 +1,8 @@
 #pragma once
 // The finish panel of the mirror.
 
-#include "UMG/UserWidget.h"
 #include "Shared/ConvertedClass.h"
+#include "UMG/UserWidget.h"
 
 class a_specchiera_widget_C : public UUserWidget {
   CONVERTED_CLASS_BODY(a_specchiera_widget_C, UUserWidget)

@@ -5,7 +5,8 @@ constexpr ClassParameterBlock ClassParams = ConvertedClass::MakeClassParameterBl
 }  // namespace
 
 constinit const ConvertedClassDescriptor animazione_C::Descriptor =
-    ConvertedClass::MakeDescriptor<animazione_C>("/Game/asset_data/Interazioni/animazione/animazione", "animazione_C", ClassParams);
+    ConvertedClass::MakeDescriptor<animazione_C>(
+        "/Game/asset_data/Interazioni/animazione/animazione", "animazione_C", ClassParams);
 
 animazione_C::animazione_C() = default;
 

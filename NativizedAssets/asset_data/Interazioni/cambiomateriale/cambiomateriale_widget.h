@@ -1,8 +1,8 @@
 #pragma once
 // The default finish panel of the material-change marker.
 
-#include "UMG/UserWidget.h"
 #include "Shared/ConvertedClass.h"
+#include "UMG/UserWidget.h"
 
 class cambiomateriale_widget_C : public UUserWidget {
   CONVERTED_CLASS_BODY(cambiomateriale_widget_C, UUserWidget)

@@ -1,11 +1,14 @@
 #include "asset_data/Interazioni/luceinterattiva/luceinterattiva.h"
 
 namespace {
-constexpr ClassParameterBlock ClassParams = ConvertedClass::MakeClassParameterBlock<luceinterattiva_C>();
+constexpr ClassParameterBlock ClassParams =
+    ConvertedClass::MakeClassParameterBlock<luceinterattiva_C>();
 }  // namespace
 
 constinit const ConvertedClassDescriptor luceinterattiva_C::Descriptor =
-    ConvertedClass::MakeDescriptor<luceinterattiva_C>("/Game/asset_data/Interazioni/luceinterattiva/luceinterattiva", "luceinterattiva_C", ClassParams);
+    ConvertedClass::MakeDescriptor<luceinterattiva_C>(
+        "/Game/asset_data/Interazioni/luceinterattiva/luceinterattiva", "luceinterattiva_C",
+        ClassParams);
 
 luceinterattiva_C::luceinterattiva_C() = default;
 

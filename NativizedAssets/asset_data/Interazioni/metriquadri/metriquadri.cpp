@@ -1,11 +1,13 @@
 #include "asset_data/Interazioni/metriquadri/metriquadri.h"
 
 namespace {
-constexpr ClassParameterBlock ClassParams = ConvertedClass::MakeClassParameterBlock<metriquadri_C>();
+constexpr ClassParameterBlock ClassParams =
+    ConvertedClass::MakeClassParameterBlock<metriquadri_C>();
 }  // namespace
 
 constinit const ConvertedClassDescriptor metriquadri_C::Descriptor =
-    ConvertedClass::MakeDescriptor<metriquadri_C>("/Game/asset_data/Interazioni/metriquadri/metriquadri", "metriquadri_C", ClassParams);
+    ConvertedClass::MakeDescriptor<metriquadri_C>(
+        "/Game/asset_data/Interazioni/metriquadri/metriquadri", "metriquadri_C", ClassParams);
 
 metriquadri_C::metriquadri_C() = default;
 

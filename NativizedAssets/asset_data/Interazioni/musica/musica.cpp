@@ -5,7 +5,8 @@ constexpr ClassParameterBlock ClassParams = ConvertedClass::MakeClassParameterBl
 }  // namespace
 
 constinit const ConvertedClassDescriptor musica_C::Descriptor =
-    ConvertedClass::MakeDescriptor<musica_C>("/Game/asset_data/Interazioni/musica/musica", "musica_C", ClassParams);
+    ConvertedClass::MakeDescriptor<musica_C>("/Game/asset_data/Interazioni/musica/musica",
+                                             "musica_C", ClassParams);
 
 musica_C::musica_C() = default;
 

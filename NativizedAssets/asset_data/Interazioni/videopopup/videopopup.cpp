@@ -5,7 +5,8 @@ constexpr ClassParameterBlock ClassParams = ConvertedClass::MakeClassParameterBl
 }  // namespace
 
 constinit const ConvertedClassDescriptor videopopup_C::Descriptor =
-    ConvertedClass::MakeDescriptor<videopopup_C>("/Game/asset_data/Interazioni/videopopup/videopopup", "videopopup_C", ClassParams);
+    ConvertedClass::MakeDescriptor<videopopup_C>(
+        "/Game/asset_data/Interazioni/videopopup/videopopup", "videopopup_C", ClassParams);
 
 videopopup_C::videopopup_C() = default;
 

@@ -5,7 +5,8 @@ constexpr ClassParameterBlock ClassParams = ConvertedClass::MakeClassParameterBl
 }  // namespace
 
 constinit const ConvertedClassDescriptor videotv_C::Descriptor =
-    ConvertedClass::MakeDescriptor<videotv_C>("/Game/asset_data/Interazioni/videotv/videotv", "videotv_C", ClassParams);
+    ConvertedClass::MakeDescriptor<videotv_C>("/Game/asset_data/Interazioni/videotv/videotv",
+                                              "videotv_C", ClassParams);
 
 videotv_C::videotv_C() = default;
 

@@ -5,7 +5,7 @@
 #include "Core/Log.h"
 
 namespace {
-std::array<AssetDependencyEntry, AssetDependencyTableSize> AssetDependencyTable;
+constinit std::array<AssetDependencyEntry, AssetDependencyTableSize> AssetDependencyTable;
 
 const AssetDependencyEntry& NoDependency() {
   static const AssetDependencyEntry Empty;
@@ -36,10 +36,9 @@ const AssetDependencyEntry& GetNativeDependency(int16 Index) {
 
 DependencyType MakeDependencyType(bool bSerializeBeforeSerialize, bool bCreateBeforeSerialize,
                                   bool bSerializeBeforeCreate, bool bCreateBeforeCreate) {
-  return DependencyType{uint8((bSerializeBeforeSerialize ? 0x01 : 0) |
-                              (bCreateBeforeSerialize ? 0x02 : 0) |
-                              (bSerializeBeforeCreate ? 0x04 : 0) |
-                              (bCreateBeforeCreate ? 0x08 : 0))};
+  return DependencyType{
+      uint8((bSerializeBeforeSerialize ? 0x01 : 0) | (bCreateBeforeSerialize ? 0x02 : 0) |
+            (bSerializeBeforeCreate ? 0x04 : 0) | (bCreateBeforeCreate ? 0x08 : 0))};
 }
 
 CompactDependency MakeCompactDependency(int16 TableIndex, DependencyType ClassDependency,
@@ -61,8 +60,7 @@ void AppendDependencies(TArray<ClassDependencyEntry>& List,
   for (const CompactDependencyRow& Row : Rows) {
     const uint8 Bits = Row.ClassDependencyType;
     const CompactDependency Compact = MakeCompactDependency(
-        Row.TableIndex,
-        MakeDependencyType(Bits & 0x01, Bits & 0x02, Bits & 0x04, Bits & 0x08),
+        Row.TableIndex, MakeDependencyType(Bits & 0x01, Bits & 0x02, Bits & 0x04, Bits & 0x08),
         MakeDependencyType(false, false, false, false));
     List.push_back(MakeDependencyEntry(GetNativeDependency(Compact.TableIndex), Compact));
   }

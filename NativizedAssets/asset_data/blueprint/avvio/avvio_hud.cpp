@@ -5,8 +5,7 @@ using namespace ConvertedClass;
 using ThisClass = avvio_hud_C;
 
 constexpr ReflectedFunction<ThisClass> Functions[] = {
-    CONVERTED_EVENT(EngineEvent, ReceiveBeginPlay)
-};
+    CONVERTED_EVENT(EngineEvent, ReceiveBeginPlay)};
 constexpr auto FunctionList = MakeFunctionList<Functions>();
 constexpr auto NativeFunctions = MakeNativeFunctionTable<Functions>();
 
@@ -19,9 +18,8 @@ constexpr ClassParameterBlock ClassParams =
     MakeClassParameterBlock<ThisClass>(FunctionList, PropertyList);
 }  // namespace
 
-constinit const ConvertedClassDescriptor avvio_hud_C::Descriptor =
-    MakeDescriptor<ThisClass>("/Game/asset_data/blueprint/avvio/avvio_hud", "avvio_hud_C",
-                              ClassParams, NativeFunctions);
+constinit const ConvertedClassDescriptor avvio_hud_C::Descriptor = MakeDescriptor<ThisClass>(
+    "/Game/asset_data/blueprint/avvio/avvio_hud", "avvio_hud_C", ClassParams, NativeFunctions);
 
 avvio_hud_C::avvio_hud_C() = default;
 

@@ -17,15 +17,16 @@ using PropertyFlagSet::Setting;
 using PropertyFlagSet::Widget;
 
 constexpr ReflectedFunction<ThisClass> Functions[] = {
-    AVVIO_WIDGET_EVENTS(CONVERTED_EVENT)
-    GraphFunction("ExecuteUbergraph_avvio_widget_13", &ThisClass::ExecuteUbergraph_avvio_widget_13),
+    AVVIO_WIDGET_EVENTS(CONVERTED_EVENT) GraphFunction(
+        "ExecuteUbergraph_avvio_widget_13", &ThisClass::ExecuteUbergraph_avvio_widget_13),
     GraphFunction("ExecuteUbergraph_avvio_widget_2", &ThisClass::ExecuteUbergraph_avvio_widget_2),
     DelegateSignature<ThisClass>("WidgetAnimationResult__DelegateSignature"),
 };
 constexpr auto FunctionList = MakeFunctionList<Functions>();
 constexpr auto NativeFunctions = MakeNativeFunctionTable<Functions>();
 constexpr auto ConstructWidgetAnimationResultSignature =
-    &ConstructFunction<Functions, FunctionIndex<Functions>("WidgetAnimationResult__DelegateSignature")>;
+    &ConstructFunction<Functions,
+                       FunctionIndex<Functions>("WidgetAnimationResult__DelegateSignature")>;
 
 constexpr std::array WidgetVariables = {
     CONVERTED_OBJECT_VARIABLE(Animation, dissolvenza, UWidgetAnimation),
@@ -73,15 +74,15 @@ constexpr std::array AnimationProxyVariables = {
     CONVERTED_BOOL_VARIABLE("CallFunc_IsValid_ReturnValue", GraphMember,
                             CallFunc_IsValid_ReturnValue),
 };
-constexpr auto Variables = JoinRecords(
-    WidgetVariables,
-    StructArrayRecords<16>(SlateColorMemberNames, 0, GraphMember,
-                           STRUCT_OFFSET(ThisClass, MakeStructSlateColors), sizeof(FSlateColor),
-                           &FSlateColor::StaticStruct),
-    AnimationProxyVariables,
-    StructArrayRecords<6>(SlateColorMemberNames, 16, GraphMember,
-                          STRUCT_OFFSET(ThisClass, MakeStructSlateColorsFrom16),
-                          sizeof(FSlateColor), &FSlateColor::StaticStruct));
+constexpr auto Variables =
+    JoinRecords(WidgetVariables,
+                StructArrayRecords<16>(SlateColorMemberNames, 0, GraphMember,
+                                       STRUCT_OFFSET(ThisClass, MakeStructSlateColors),
+                                       sizeof(FSlateColor), &FSlateColor::StaticStruct),
+                AnimationProxyVariables,
+                StructArrayRecords<6>(SlateColorMemberNames, 16, GraphMember,
+                                      STRUCT_OFFSET(ThisClass, MakeStructSlateColorsFrom16),
+                                      sizeof(FSlateColor), &FSlateColor::StaticStruct));
 static_assert(Variables.size() == 58);
 constexpr auto PropertyList = ReversedRecordList(Variables);
 
@@ -115,37 +116,100 @@ void avvio_widget_C::ExecuteUbergraph_avvio_widget_2(int32) {}
 void avvio_widget_C::ExecuteUbergraph_avvio_widget_13(int32) {}
 
 void avvio_widget_C::Construct() {}
-void avvio_widget_C::BndEvt__Button_StartExperience_K2Node_ComponentBoundEvent_0_OnButtonClickedEvent__DelegateSignature() {}
-void avvio_widget_C::BndEvt__pulsante_qualitagrafica_hd_K2Node_ComponentBoundEvent_33_OnButtonHoverEvent__DelegateSignature() {}
-void avvio_widget_C::BndEvt__pulsante_qualitagrafica_hd_K2Node_ComponentBoundEvent_32_OnButtonHoverEvent__DelegateSignature() {}
-void avvio_widget_C::BndEvt__pulsante_qualitagrafica_hd_K2Node_ComponentBoundEvent_31_OnButtonClickedEvent__DelegateSignature() {}
-void avvio_widget_C::BndEvt__pulsante_qualitagrafica_halfhd_K2Node_ComponentBoundEvent_30_OnButtonHoverEvent__DelegateSignature() {}
-void avvio_widget_C::BndEvt__pulsante_qualitagrafica_halfhd_K2Node_ComponentBoundEvent_29_OnButtonHoverEvent__DelegateSignature() {}
-void avvio_widget_C::BndEvt__pulsante_qualitagrafica_halfhd_K2Node_ComponentBoundEvent_28_OnButtonClickedEvent__DelegateSignature() {}
-void avvio_widget_C::BndEvt__pulsante_qualitagrafica_fullhd_K2Node_ComponentBoundEvent_21_OnButtonHoverEvent__DelegateSignature() {}
-void avvio_widget_C::BndEvt__pulsante_qualitagrafica_fullhd_K2Node_ComponentBoundEvent_20_OnButtonHoverEvent__DelegateSignature() {}
-void avvio_widget_C::BndEvt__pulsante_qualitagrafica_fullhd_K2Node_ComponentBoundEvent_15_OnButtonClickedEvent__DelegateSignature() {}
-void avvio_widget_C::BndEvt__pulsante_avviaplanimetria_K2Node_ComponentBoundEvent_8_OnButtonHoverEvent__DelegateSignature() {}
-void avvio_widget_C::BndEvt__pulsante_avviaplanimetria_K2Node_ComponentBoundEvent_7_OnButtonHoverEvent__DelegateSignature() {}
-void avvio_widget_C::BndEvt__pulsante_avviaplanimetria_K2Node_ComponentBoundEvent_6_OnButtonClickedEvent__DelegateSignature() {}
-void avvio_widget_C::BndEvt__Button_StartExperience_K2Node_ComponentBoundEvent_1_OnButtonHoverEvent__DelegateSignature() {}
-void avvio_widget_C::BndEvt__Button_Opzioni_K2Node_ComponentBoundEvent_11_OnButtonClickedEvent__DelegateSignature() {}
-void avvio_widget_C::BndEvt__Button_Opzioni_K2Node_ComponentBoundEvent_10_OnButtonHoverEvent__DelegateSignature() {}
-void avvio_widget_C::BndEvt__Button_Opzioni_K2Node_ComponentBoundEvent_9_OnButtonHoverEvent__DelegateSignature() {}
-void avvio_widget_C::BndEvt__pulsante_opzioni_qualita_bassa_K2Node_ComponentBoundEvent_27_OnButtonHoverEvent__DelegateSignature() {}
-void avvio_widget_C::BndEvt__pulsante_opzioni_qualita_bassa_K2Node_ComponentBoundEvent_26_OnButtonHoverEvent__DelegateSignature() {}
-void avvio_widget_C::BndEvt__pulsante_opzioni_qualita_media_K2Node_ComponentBoundEvent_25_OnButtonHoverEvent__DelegateSignature() {}
-void avvio_widget_C::BndEvt__pulsante_opzioni_qualita_media_K2Node_ComponentBoundEvent_24_OnButtonHoverEvent__DelegateSignature() {}
-void avvio_widget_C::BndEvt__pulsante_opzioni_qualita_alta_K2Node_ComponentBoundEvent_23_OnButtonHoverEvent__DelegateSignature() {}
-void avvio_widget_C::BndEvt__pulsante_opzioni_qualita_alta_K2Node_ComponentBoundEvent_22_OnButtonHoverEvent__DelegateSignature() {}
-void avvio_widget_C::BndEvt__pulsante_opzioni_qualita_cinematica_K2Node_ComponentBoundEvent_19_OnButtonHoverEvent__DelegateSignature() {}
-void avvio_widget_C::BndEvt__pulsante_opzioni_qualita_cinematica_K2Node_ComponentBoundEvent_18_OnButtonHoverEvent__DelegateSignature() {}
-void avvio_widget_C::BndEvt__Button_StartExperience_K2Node_ComponentBoundEvent_2_OnButtonHoverEvent__DelegateSignature() {}
-void avvio_widget_C::BndEvt__pulsante_bassa_K2Node_ComponentBoundEvent_17_OnButtonClickedEvent__DelegateSignature() {}
-void avvio_widget_C::BndEvt__pulsante_media_K2Node_ComponentBoundEvent_16_OnButtonClickedEvent__DelegateSignature() {}
-void avvio_widget_C::BndEvt__Pulsante_cinematica_K2Node_ComponentBoundEvent_14_OnButtonClickedEvent__DelegateSignature() {}
-void avvio_widget_C::BndEvt__pulsante_alta_K2Node_ComponentBoundEvent_13_OnButtonClickedEvent__DelegateSignature() {}
-void avvio_widget_C::BndEvt__pulsante_tornaawindows_K2Node_ComponentBoundEvent_5_OnButtonHoverEvent__DelegateSignature() {}
-void avvio_widget_C::BndEvt__pulsante_tornaawindows_K2Node_ComponentBoundEvent_4_OnButtonHoverEvent__DelegateSignature() {}
-void avvio_widget_C::BndEvt__pulsante_tornaawindows_K2Node_ComponentBoundEvent_3_OnButtonClickedEvent__DelegateSignature() {}
+void avvio_widget_C::
+    BndEvt__Button_StartExperience_K2Node_ComponentBoundEvent_0_OnButtonClickedEvent__DelegateSignature() {
+}
+void avvio_widget_C::
+    BndEvt__pulsante_qualitagrafica_hd_K2Node_ComponentBoundEvent_33_OnButtonHoverEvent__DelegateSignature() {
+}
+void avvio_widget_C::
+    BndEvt__pulsante_qualitagrafica_hd_K2Node_ComponentBoundEvent_32_OnButtonHoverEvent__DelegateSignature() {
+}
+void avvio_widget_C::
+    BndEvt__pulsante_qualitagrafica_hd_K2Node_ComponentBoundEvent_31_OnButtonClickedEvent__DelegateSignature() {
+}
+void avvio_widget_C::
+    BndEvt__pulsante_qualitagrafica_halfhd_K2Node_ComponentBoundEvent_30_OnButtonHoverEvent__DelegateSignature() {
+}
+void avvio_widget_C::
+    BndEvt__pulsante_qualitagrafica_halfhd_K2Node_ComponentBoundEvent_29_OnButtonHoverEvent__DelegateSignature() {
+}
+void avvio_widget_C::
+    BndEvt__pulsante_qualitagrafica_halfhd_K2Node_ComponentBoundEvent_28_OnButtonClickedEvent__DelegateSignature() {
+}
+void avvio_widget_C::
+    BndEvt__pulsante_qualitagrafica_fullhd_K2Node_ComponentBoundEvent_21_OnButtonHoverEvent__DelegateSignature() {
+}
+void avvio_widget_C::
+    BndEvt__pulsante_qualitagrafica_fullhd_K2Node_ComponentBoundEvent_20_OnButtonHoverEvent__DelegateSignature() {
+}
+void avvio_widget_C::
+    BndEvt__pulsante_qualitagrafica_fullhd_K2Node_ComponentBoundEvent_15_OnButtonClickedEvent__DelegateSignature() {
+}
+void avvio_widget_C::
+    BndEvt__pulsante_avviaplanimetria_K2Node_ComponentBoundEvent_8_OnButtonHoverEvent__DelegateSignature() {
+}
+void avvio_widget_C::
+    BndEvt__pulsante_avviaplanimetria_K2Node_ComponentBoundEvent_7_OnButtonHoverEvent__DelegateSignature() {
+}
+void avvio_widget_C::
+    BndEvt__pulsante_avviaplanimetria_K2Node_ComponentBoundEvent_6_OnButtonClickedEvent__DelegateSignature() {
+}
+void avvio_widget_C::
+    BndEvt__Button_StartExperience_K2Node_ComponentBoundEvent_1_OnButtonHoverEvent__DelegateSignature() {
+}
+void avvio_widget_C::
+    BndEvt__Button_Opzioni_K2Node_ComponentBoundEvent_11_OnButtonClickedEvent__DelegateSignature() {
+}
+void avvio_widget_C::
+    BndEvt__Button_Opzioni_K2Node_ComponentBoundEvent_10_OnButtonHoverEvent__DelegateSignature() {}
+void avvio_widget_C::
+    BndEvt__Button_Opzioni_K2Node_ComponentBoundEvent_9_OnButtonHoverEvent__DelegateSignature() {}
+void avvio_widget_C::
+    BndEvt__pulsante_opzioni_qualita_bassa_K2Node_ComponentBoundEvent_27_OnButtonHoverEvent__DelegateSignature() {
+}
+void avvio_widget_C::
+    BndEvt__pulsante_opzioni_qualita_bassa_K2Node_ComponentBoundEvent_26_OnButtonHoverEvent__DelegateSignature() {
+}
+void avvio_widget_C::
+    BndEvt__pulsante_opzioni_qualita_media_K2Node_ComponentBoundEvent_25_OnButtonHoverEvent__DelegateSignature() {
+}
+void avvio_widget_C::
+    BndEvt__pulsante_opzioni_qualita_media_K2Node_ComponentBoundEvent_24_OnButtonHoverEvent__DelegateSignature() {
+}
+void avvio_widget_C::
+    BndEvt__pulsante_opzioni_qualita_alta_K2Node_ComponentBoundEvent_23_OnButtonHoverEvent__DelegateSignature() {
+}
+void avvio_widget_C::
+    BndEvt__pulsante_opzioni_qualita_alta_K2Node_ComponentBoundEvent_22_OnButtonHoverEvent__DelegateSignature() {
+}
+void avvio_widget_C::
+    BndEvt__pulsante_opzioni_qualita_cinematica_K2Node_ComponentBoundEvent_19_OnButtonHoverEvent__DelegateSignature() {
+}
+void avvio_widget_C::
+    BndEvt__pulsante_opzioni_qualita_cinematica_K2Node_ComponentBoundEvent_18_OnButtonHoverEvent__DelegateSignature() {
+}
+void avvio_widget_C::
+    BndEvt__Button_StartExperience_K2Node_ComponentBoundEvent_2_OnButtonHoverEvent__DelegateSignature() {
+}
+void avvio_widget_C::
+    BndEvt__pulsante_bassa_K2Node_ComponentBoundEvent_17_OnButtonClickedEvent__DelegateSignature() {
+}
+void avvio_widget_C::
+    BndEvt__pulsante_media_K2Node_ComponentBoundEvent_16_OnButtonClickedEvent__DelegateSignature() {
+}
+void avvio_widget_C::
+    BndEvt__Pulsante_cinematica_K2Node_ComponentBoundEvent_14_OnButtonClickedEvent__DelegateSignature() {
+}
+void avvio_widget_C::
+    BndEvt__pulsante_alta_K2Node_ComponentBoundEvent_13_OnButtonClickedEvent__DelegateSignature() {}
+void avvio_widget_C::
+    BndEvt__pulsante_tornaawindows_K2Node_ComponentBoundEvent_5_OnButtonHoverEvent__DelegateSignature() {
+}
+void avvio_widget_C::
+    BndEvt__pulsante_tornaawindows_K2Node_ComponentBoundEvent_4_OnButtonHoverEvent__DelegateSignature() {
+}
+void avvio_widget_C::
+    BndEvt__pulsante_tornaawindows_K2Node_ComponentBoundEvent_3_OnButtonClickedEvent__DelegateSignature() {
+}
 void avvio_widget_C::Finished_DB24A4FC44DDD594F4CEC3AC9C328F62() {}

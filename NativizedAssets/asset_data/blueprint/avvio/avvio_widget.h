@@ -1,9 +1,9 @@
 #pragma once
 // The launch menu: intro fade, room choice, display settings and quit.
 
-#include "SlateCore/SlateColor.h"
 #include "Shared/ConvertedClass.h"
 #include "Shared/MenuEvents.h"
+#include "SlateCore/SlateColor.h"
 
 class UButton;
 class UHorizontalBox;
@@ -13,19 +13,25 @@ class UWidgetAnimation;
 class UWidgetAnimationPlayCallbackProxy;
 
 // The reflected events in the order of their event operations.
-#define AVVIO_WIDGET_EVENTS(X)                                                                   \
-  X(WidgetEvent, Construct)                                                                      \
-  X(Handler, BndEvt__Button_StartExperience_K2Node_ComponentBoundEvent_0_OnButtonClickedEvent__DelegateSignature) \
-  MENU_RESOLUTION_HANDLERS(X)                                                                    \
-  X(Handler, BndEvt__pulsante_avviaplanimetria_K2Node_ComponentBoundEvent_8_OnButtonHoverEvent__DelegateSignature) \
-  X(Handler, BndEvt__pulsante_avviaplanimetria_K2Node_ComponentBoundEvent_7_OnButtonHoverEvent__DelegateSignature) \
-  X(Handler, BndEvt__pulsante_avviaplanimetria_K2Node_ComponentBoundEvent_6_OnButtonClickedEvent__DelegateSignature) \
-  X(Handler, BndEvt__Button_StartExperience_K2Node_ComponentBoundEvent_1_OnButtonHoverEvent__DelegateSignature) \
-  MENU_OPTIONS_BUTTON_HANDLERS(X)                                                                \
-  MENU_QUALITY_HOVER_HANDLERS(X)                                                                 \
-  X(Handler, BndEvt__Button_StartExperience_K2Node_ComponentBoundEvent_2_OnButtonHoverEvent__DelegateSignature) \
-  MENU_QUALITY_CLICK_HANDLERS(X)                                                                 \
-  MENU_TORNAAWINDOWS_HANDLERS(X)                                                                 \
+#define AVVIO_WIDGET_EVENTS(X)                                                                              \
+  X(WidgetEvent, Construct)                                                                                 \
+  X(Handler,                                                                                                \
+    BndEvt__Button_StartExperience_K2Node_ComponentBoundEvent_0_OnButtonClickedEvent__DelegateSignature)    \
+  MENU_RESOLUTION_HANDLERS(X)                                                                               \
+  X(Handler,                                                                                                \
+    BndEvt__pulsante_avviaplanimetria_K2Node_ComponentBoundEvent_8_OnButtonHoverEvent__DelegateSignature)   \
+  X(Handler,                                                                                                \
+    BndEvt__pulsante_avviaplanimetria_K2Node_ComponentBoundEvent_7_OnButtonHoverEvent__DelegateSignature)   \
+  X(Handler,                                                                                                \
+    BndEvt__pulsante_avviaplanimetria_K2Node_ComponentBoundEvent_6_OnButtonClickedEvent__DelegateSignature) \
+  X(Handler,                                                                                                \
+    BndEvt__Button_StartExperience_K2Node_ComponentBoundEvent_1_OnButtonHoverEvent__DelegateSignature)      \
+  MENU_OPTIONS_BUTTON_HANDLERS(X)                                                                           \
+  MENU_QUALITY_HOVER_HANDLERS(X)                                                                            \
+  X(Handler,                                                                                                \
+    BndEvt__Button_StartExperience_K2Node_ComponentBoundEvent_2_OnButtonHoverEvent__DelegateSignature)      \
+  MENU_QUALITY_CLICK_HANDLERS(X)                                                                            \
+  MENU_TORNAAWINDOWS_HANDLERS(X)                                                                            \
   X(Callable, Finished_DB24A4FC44DDD594F4CEC3AC9C328F62)
 
 class avvio_widget_C : public UUserWidget {

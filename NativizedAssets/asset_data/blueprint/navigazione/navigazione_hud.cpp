@@ -5,8 +5,7 @@ using namespace ConvertedClass;
 using ThisClass = navigazione_hud_C;
 
 constexpr ReflectedFunction<ThisClass> Functions[] = {
-    CONVERTED_EVENT(EngineEvent, ReceiveBeginPlay)
-};
+    CONVERTED_EVENT(EngineEvent, ReceiveBeginPlay)};
 constexpr auto FunctionList = MakeFunctionList<Functions>();
 constexpr auto NativeFunctions = MakeNativeFunctionTable<Functions>();
 
@@ -20,8 +19,8 @@ constexpr ClassParameterBlock ClassParams =
 }  // namespace
 
 constinit const ConvertedClassDescriptor navigazione_hud_C::Descriptor =
-    MakeDescriptor<ThisClass>("/Game/asset_data/blueprint/navigazione/navigazione_hud", "navigazione_hud_C",
-                              ClassParams, NativeFunctions);
+    MakeDescriptor<ThisClass>("/Game/asset_data/blueprint/navigazione/navigazione_hud",
+                              "navigazione_hud_C", ClassParams, NativeFunctions);
 
 navigazione_hud_C::navigazione_hud_C() = default;
 

@@ -1,9 +1,9 @@
 #pragma once
 // The walkthrough's in-game menu: guide, display settings, back to the launch menu and quit.
 
-#include "SlateCore/SlateColor.h"
 #include "Shared/ConvertedClass.h"
 #include "Shared/MenuEvents.h"
+#include "SlateCore/SlateColor.h"
 
 class UButton;
 class UHorizontalBox;
@@ -11,20 +11,27 @@ class UTextBlock;
 class UWidgetAnimation;
 
 // The reflected events in the order of their event operations.
-#define NAVIGAZIONE_WIDGET_EVENTS(X)                                                             \
-  X(Handler, BndEvt__MenuBUtton_K2Node_ComponentBoundEvent_0_OnButtonClickedEvent__DelegateSignature) \
-  MENU_TORNAAWINDOWS_HANDLERS(X)                                                                 \
-  MENU_RESOLUTION_HANDLERS(X)                                                                    \
-  MENU_QUALITY_HOVER_HANDLERS(X)                                                                 \
-  MENU_QUALITY_CLICK_HANDLERS(X)                                                                 \
-  X(Handler, BndEvt__pulsante_chiudiguida_K2Node_ComponentBoundEvent_28_OnButtonHoverEvent__DelegateSignature) \
-  X(Handler, BndEvt__pulsante_chiudiguida_K2Node_ComponentBoundEvent_21_OnButtonHoverEvent__DelegateSignature) \
-  X(Handler, BndEvt__Button_CloseMenu_K2Node_ComponentBoundEvent_1_OnButtonClickedEvent__DelegateSignature) \
-  X(WidgetEvent, Construct)                                                                      \
-  X(Handler, BndEvt__Button_Home_K2Node_ComponentBoundEvent_5_OnButtonClickedEvent__DelegateSignature) \
-  MENU_OPTIONS_BUTTON_HANDLERS(X)                                                                \
-  X(Handler, BndEvt__Button_Exit_K2Node_ComponentBoundEvent_8_OnButtonClickedEvent__DelegateSignature) \
-  X(Handler, BndEvt__Button_Exit_K2Node_ComponentBoundEvent_7_OnButtonHoverEvent__DelegateSignature) \
+#define NAVIGAZIONE_WIDGET_EVENTS(X)                                                                  \
+  X(Handler,                                                                                          \
+    BndEvt__MenuBUtton_K2Node_ComponentBoundEvent_0_OnButtonClickedEvent__DelegateSignature)          \
+  MENU_TORNAAWINDOWS_HANDLERS(X)                                                                      \
+  MENU_RESOLUTION_HANDLERS(X)                                                                         \
+  MENU_QUALITY_HOVER_HANDLERS(X)                                                                      \
+  MENU_QUALITY_CLICK_HANDLERS(X)                                                                      \
+  X(Handler,                                                                                          \
+    BndEvt__pulsante_chiudiguida_K2Node_ComponentBoundEvent_28_OnButtonHoverEvent__DelegateSignature) \
+  X(Handler,                                                                                          \
+    BndEvt__pulsante_chiudiguida_K2Node_ComponentBoundEvent_21_OnButtonHoverEvent__DelegateSignature) \
+  X(Handler,                                                                                          \
+    BndEvt__Button_CloseMenu_K2Node_ComponentBoundEvent_1_OnButtonClickedEvent__DelegateSignature)    \
+  X(WidgetEvent, Construct)                                                                           \
+  X(Handler,                                                                                          \
+    BndEvt__Button_Home_K2Node_ComponentBoundEvent_5_OnButtonClickedEvent__DelegateSignature)         \
+  MENU_OPTIONS_BUTTON_HANDLERS(X)                                                                     \
+  X(Handler,                                                                                          \
+    BndEvt__Button_Exit_K2Node_ComponentBoundEvent_8_OnButtonClickedEvent__DelegateSignature)         \
+  X(Handler,                                                                                          \
+    BndEvt__Button_Exit_K2Node_ComponentBoundEvent_7_OnButtonHoverEvent__DelegateSignature)           \
   X(Handler, BndEvt__Button_Exit_K2Node_ComponentBoundEvent_6_OnButtonHoverEvent__DelegateSignature)
 
 class navigazione_widget_C : public UUserWidget {
@@ -71,7 +78,7 @@ class navigazione_widget_C : public UUserWidget {
   UTextBlock* testo_qualitagrafica_moltoalta = nullptr;
   UTextBlock* testo_qualitagrafica_accented = nullptr;  // "testo_qualitàgrafica"
   UTextBlock* testo_tornaalmenuprincipale = nullptr;
-  bool compila_per_pc = true;    // "compila per pc"
-  bool compila_per_web = false;  // "compila per web"
+  bool compila_per_pc = true;             // "compila per pc"
+  bool compila_per_web = false;           // "compila per web"
   FSlateColor MakeStructSlateColors[22];  // K2Node_MakeStruct_SlateColor, _1 to _21
 };

@@ -1,11 +1,14 @@
 #include "asset_data/blueprint/planimetria/planimetria_player.h"
 
 namespace {
-constexpr ClassParameterBlock ClassParams = ConvertedClass::MakeClassParameterBlock<planimetria_player_C>();
+constexpr ClassParameterBlock ClassParams =
+    ConvertedClass::MakeClassParameterBlock<planimetria_player_C>();
 }  // namespace
 
 constinit const ConvertedClassDescriptor planimetria_player_C::Descriptor =
-    ConvertedClass::MakeDescriptor<planimetria_player_C>("/Game/asset_data/blueprint/planimetria/planimetria_player", "planimetria_player_C", ClassParams);
+    ConvertedClass::MakeDescriptor<planimetria_player_C>(
+        "/Game/asset_data/blueprint/planimetria/planimetria_player", "planimetria_player_C",
+        ClassParams);
 
 planimetria_player_C::planimetria_player_C() = default;
 

@@ -1,8 +1,8 @@
 #pragma once
 // The floor plan's in-game menu.
 
-#include "UMG/UserWidget.h"
 #include "Shared/ConvertedClass.h"
+#include "UMG/UserWidget.h"
 
 class planimetria_widget_C : public UUserWidget {
   CONVERTED_CLASS_BODY(planimetria_widget_C, UUserWidget)

@@ -1,11 +1,13 @@
 #include "asset_scene/modelli/armadio/a_armadio_widget.h"
 
 namespace {
-constexpr ClassParameterBlock ClassParams = ConvertedClass::MakeClassParameterBlock<a_armadio_widget_C>();
+constexpr ClassParameterBlock ClassParams =
+    ConvertedClass::MakeClassParameterBlock<a_armadio_widget_C>();
 }  // namespace
 
 constinit const ConvertedClassDescriptor a_armadio_widget_C::Descriptor =
-    ConvertedClass::MakeDescriptor<a_armadio_widget_C>("/Game/asset_scene/modelli/armadio/a_armadio_widget", "a_armadio_widget_C", ClassParams);
+    ConvertedClass::MakeDescriptor<a_armadio_widget_C>(
+        "/Game/asset_scene/modelli/armadio/a_armadio_widget", "a_armadio_widget_C", ClassParams);
 
 a_armadio_widget_C::a_armadio_widget_C() {
   bHasScriptImplementedTick = false;

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Core/Log.h"
+#include "asset_data/blueprint/avvio/AssetDependencyTable.h"
+#include "asset_data/blueprint/avvio/avvio_controller.h"
+#include "asset_data/blueprint/avvio/avvio_widget.h"
+#include "asset_data/blueprint/navigazione/navigazione_widget.h"
+
+namespace {
+bool IsNoneEntry(const AssetDependencyEntry& Entry) {
+  return Entry.PackageName.IsNone() && Entry.ObjectName.IsNone() &&
+         Entry.ClassPackageName.IsNone() && Entry.ClassName.IsNone() && Entry.OuterName.IsNone();
+}
+}  // namespace
+
+TEST(AssetDependencyTableTest, RowsFillTheTable) {
+  std::map<std::string, int> TypeCounts;
+  std::vector<int> ConvertedClasses;
+  for (int16 Index = 0; Index < AssetDependencyTableSize; ++Index) {
+    const AssetDependencyRow& Row = AssetDependencyRows[size_t(Index)];
+    const AssetDependencyEntry& Entry = GetNativeDependency(Index);
+    SCOPED_TRACE(Index);
+    EXPECT_EQ(Entry.PackageName.ToString(),
+              std::string(Row.PackageFolder) + "/" + Row.ShortPackageName);
+    EXPECT_EQ(Entry.ObjectName.ToString(), Row.ObjectName);
+    EXPECT_EQ(Entry.ClassPackageName.ToString(), Row.ClassPackageName);
+    EXPECT_EQ(Entry.ClassName.ToString(), Row.ClassName);
+    EXPECT_TRUE(Entry.OuterName.IsNone());
+    if (Entry.ClassPackageName == FName("/Script/CoreUObject")) {
+      ++TypeCounts[Entry.ClassName.ToString()];
+      if (Entry.ClassName == FName("DynamicClass")) ConvertedClasses.push_back(Index);
+    }
+  }
+  const std::map<std::string, int> ExpectedTypes = {{"Class", 54},
+                                                    {"ScriptStruct", 6},
+                                                    {"Enum", 3},
+                                                    {"DelegateFunction", 1},
+                                                    {"DynamicClass", 5}};
+  EXPECT_EQ(TypeCounts, ExpectedTypes);
+  EXPECT_EQ(ConvertedClasses, (std::vector<int>{41, 59, 113, 126, 153}));
+
+  const AssetDependencyEntry& Overlay = GetNativeDependency(111);
+  EXPECT_EQ(Overlay.PackageName.ToString(), "/Script/UMG");
+  EXPECT_EQ(Overlay.ObjectName.ToString(), "Overlay");
+  EXPECT_EQ(Overlay.ClassPackageName.ToString(), "/Script/CoreUObject");
+  EXPECT_EQ(Overlay.ClassName.ToString(), "Class");
+  EXPECT_TRUE(Overlay.OuterName.IsNone());
+}
+
+TEST(AssetDependencyTableTest, NoObjectIsOneEntryOfNoneNames) {
+  const AssetDependencyEntry& First = GetNativeDependency(-1);
+  EXPECT_TRUE(IsNoneEntry(First));
+  EXPECT_EQ(&GetNativeDependency(-1), &First);
+}
+
+TEST(AssetDependencyTableTest, AnIndexOutsideTheTableIsReportedAndYieldsNoObject) {
+  for (int16 Index : {int16(154), int16(-2), int16(32000)}) {
+    const std::string Message = "index " + std::to_string(Index) + " is outside the table";
+    const int Before = FOutputLog::Get().Count("LogNativizedAssets", Message);
+    const AssetDependencyEntry& Entry = GetNativeDependency(Index);
+    EXPECT_EQ(&Entry, &GetNativeDependency(-1));
+    EXPECT_EQ(FOutputLog::Get().Count("LogNativizedAssets", Message), Before + 1) << Index;
+  }
+}
+
+TEST(AssetDependencyTableTest, ClassListsBeginWithTheUsedAssets) {
+  TArray<ClassDependencyEntry> List;
+  avvio_widget_C::ListClassDependencies(List);
+  ASSERT_EQ(List.size(), 24u);
+  for (size_t Position = 0; Position < List.size(); ++Position) {
+    const ClassDependencyEntry& Entry = List[Position];
+    const CompactDependencyRow& Row =
+        Position < AvvioWidgetUsedAssets.size()
+            ? AvvioWidgetUsedAssets[Position]
+            : AvvioWidgetOwnDependencies[Position - AvvioWidgetUsedAssets.size()];
+    if (Position < AvvioWidgetUsedAssets.size()) {
+      EXPECT_EQ(Entry.TableIndex, int16(19 + Position));
+      EXPECT_EQ(Entry.ClassDependency.Bits, 0x02);
+    }
+    EXPECT_EQ(Entry.TableIndex, Row.TableIndex);
+    EXPECT_EQ(Entry.ClassDependency.Bits, Row.ClassDependencyType);
+    EXPECT_EQ(Entry.CDODependency.Bits, 0x00);
+    EXPECT_EQ(Entry.ObjectRef.ObjectName, GetNativeDependency(Entry.TableIndex).ObjectName);
+    EXPECT_EQ(Entry.ObjectRef.PackageName, GetNativeDependency(Entry.TableIndex).PackageName);
+  }
+
+  TArray<ClassDependencyEntry> Controller;
+  avvio_controller_C::ListClassDependencies(Controller);
+  EXPECT_EQ(Controller.size(), 5u);
+}
+
+TEST(AssetDependencyTableTest, ListingTwiceAppendsTwice) {
+  TArray<ClassDependencyEntry> List;
+  navigazione_widget_C::ListClassDependencies(List);
+  const size_t Once = List.size();
+  EXPECT_EQ(Once, 22u);
+  navigazione_widget_C::ListClassDependencies(List);
+  ASSERT_EQ(List.size(), 2 * Once);
+  for (size_t Index = 0; Index < Once; ++Index) {
+    EXPECT_EQ(List[Index].TableIndex, List[Once + Index].TableIndex);
+    EXPECT_EQ(List[Index].ObjectRef.ObjectName, List[Once + Index].ObjectRef.ObjectName);
+  }
+}
+
+TEST(AssetDependencyTableTest, UsedAssetListsFollowTheDirectLists) {
+  auto* Controller = Cast<UDynamicClass>(
+      LoadConvertedClassPackage(FName(avvio_controller_C::Descriptor.PackagePath)));
+  ASSERT_NE(Controller, nullptr);
+  EXPECT_TRUE(Controller->UsedAssets.empty());
+  auto* Menu = Cast<UDynamicClass>(
+      LoadConvertedClassPackage(FName(navigazione_widget_C::Descriptor.PackagePath)));
+  ASSERT_NE(Menu, nullptr);
+  EXPECT_EQ(Menu->UsedAssets.size(), 8u);
+}
