@@ -1,5 +1,7 @@
 #include "asset_data/blueprint/avvio/avvio_hud.h"
 
+#include "asset_data/blueprint/avvio/avvio_widget.h"
+
 namespace {
 using namespace ConvertedClass;
 using ThisClass = avvio_hud_C;
@@ -29,7 +31,9 @@ void avvio_hud_C::ListClassDependencies(TArray<ClassDependencyEntry>& List) {
 }
 
 void avvio_hud_C::InitializeDynamicClass(UDynamicClass* Class) {
-  ConvertedClass::InitializeDynamicClass(Class, &ListDirectAssetsEmpty);
+  InitializeMenuHUDClass(Class, avvio_widget_C::GetClassObject());
 }
 
-void avvio_hud_C::ReceiveBeginPlay() {}
+void avvio_hud_C::ReceiveBeginPlay() {
+  ShowMenu(avvio_widget_C::GetClassObject(), EOwnerTest::TestOwner);
+}

@@ -1,10 +1,10 @@
 #pragma once
 // The start-up level's HUD: creates the launch menu when it begins play.
 
-#include "Engine/HUD.h"
 #include "Shared/ConvertedClass.h"
+#include "Shared/MenuHUD.h"
 
-class avvio_hud_C : public AHUD {
+class avvio_hud_C : public AMenuHUD {
   CONVERTED_CLASS_BODY(avvio_hud_C, AHUD)
  public:
   avvio_hud_C();
@@ -12,6 +12,4 @@ class avvio_hud_C : public AHUD {
 
   // Event operations.
   virtual void ReceiveBeginPlay();
-
-  USceneComponent* DefaultSceneRoot = nullptr;
 };

@@ -1,11 +1,19 @@
 #include "asset_data/blueprint/avvio/avvio_widget.h"
 
+#include "Engine/GameplayStatics.h"
+#include "Engine/KismetSystemLibrary.h"
+#include "Shared/EventGraph.h"
+#include "Shared/MenuHandlers.h"
+#include "asset_data/blueprint/avvio/avvio_widget_intro.h"
+#include "asset_data/blueprint/avvio/avvio_widget_tree.h"
+
 #include "UMG/Button.h"
 #include "UMG/HorizontalBox.h"
 #include "UMG/TextBlock.h"
 #include "UMG/UMGSequencePlayer.h"
 #include "UMG/WidgetAnimation.h"
 #include "UMG/WidgetAnimationPlayCallbackProxy.h"
+#include "UMG/WidgetTree.h"
 
 namespace {
 using namespace ConvertedClass;
@@ -88,6 +96,106 @@ constexpr auto PropertyList = ReversedRecordList(Variables);
 
 constexpr ClassParameterBlock ClassParams =
     MakeClassParameterBlock<ThisClass>(FunctionList, PropertyList);
+
+// The button events of the menu and their handlers, in binding order.
+constexpr FMenuBinding Bindings[] = {
+    {"pulsante_avviaesperienza01", "OnClicked",
+     "BndEvt__Button_StartExperience_K2Node_ComponentBoundEvent_0_OnButtonClickedEvent__"
+     "DelegateSignature"},
+    {"pulsante_qualitagrafica_hd", "OnUnhovered",
+     "BndEvt__pulsante_qualitagrafica_hd_K2Node_ComponentBoundEvent_33_OnButtonHoverEvent__"
+     "DelegateSignature"},
+    {"pulsante_qualitagrafica_hd", "OnHovered",
+     "BndEvt__pulsante_qualitagrafica_hd_K2Node_ComponentBoundEvent_32_OnButtonHoverEvent__"
+     "DelegateSignature"},
+    {"pulsante_qualitagrafica_hd", "OnClicked",
+     "BndEvt__pulsante_qualitagrafica_hd_K2Node_ComponentBoundEvent_31_OnButtonClickedEvent__"
+     "DelegateSignature"},
+    {"pulsante_qualitagrafica_halfhd", "OnUnhovered",
+     "BndEvt__pulsante_qualitagrafica_halfhd_K2Node_ComponentBoundEvent_30_OnButtonHoverEvent__"
+     "DelegateSignature"},
+    {"pulsante_qualitagrafica_halfhd", "OnHovered",
+     "BndEvt__pulsante_qualitagrafica_halfhd_K2Node_ComponentBoundEvent_29_OnButtonHoverEvent__"
+     "DelegateSignature"},
+    {"pulsante_qualitagrafica_halfhd", "OnClicked",
+     "BndEvt__pulsante_qualitagrafica_halfhd_K2Node_ComponentBoundEvent_28_OnButtonClickedEvent__"
+     "DelegateSignature"},
+    {"pulsante_qualitagrafica_fullhd", "OnUnhovered",
+     "BndEvt__pulsante_qualitagrafica_fullhd_K2Node_ComponentBoundEvent_21_OnButtonHoverEvent__"
+     "DelegateSignature"},
+    {"pulsante_qualitagrafica_fullhd", "OnHovered",
+     "BndEvt__pulsante_qualitagrafica_fullhd_K2Node_ComponentBoundEvent_20_OnButtonHoverEvent__"
+     "DelegateSignature"},
+    {"pulsante_qualitagrafica_fullhd", "OnClicked",
+     "BndEvt__pulsante_qualitagrafica_fullhd_K2Node_ComponentBoundEvent_15_OnButtonClickedEvent__"
+     "DelegateSignature"},
+    {"pulsante_avviaesperienza02", "OnUnhovered",
+     "BndEvt__pulsante_avviaplanimetria_K2Node_ComponentBoundEvent_8_OnButtonHoverEvent__"
+     "DelegateSignature"},
+    {"pulsante_avviaesperienza02", "OnHovered",
+     "BndEvt__pulsante_avviaplanimetria_K2Node_ComponentBoundEvent_7_OnButtonHoverEvent__"
+     "DelegateSignature"},
+    {"pulsante_avviaesperienza02", "OnClicked",
+     "BndEvt__pulsante_avviaplanimetria_K2Node_ComponentBoundEvent_6_OnButtonClickedEvent__"
+     "DelegateSignature"},
+    {"pulsante_avviaesperienza01", "OnHovered",
+     "BndEvt__Button_StartExperience_K2Node_ComponentBoundEvent_1_OnButtonHoverEvent__"
+     "DelegateSignature"},
+    {"pulsante_qualitagrafica", "OnClicked",
+     "BndEvt__Button_Opzioni_K2Node_ComponentBoundEvent_11_OnButtonClickedEvent__"
+     "DelegateSignature"},
+    {"pulsante_qualitagrafica", "OnUnhovered",
+     "BndEvt__Button_Opzioni_K2Node_ComponentBoundEvent_10_OnButtonHoverEvent__DelegateSignature"},
+    {"pulsante_qualitagrafica", "OnHovered",
+     "BndEvt__Button_Opzioni_K2Node_ComponentBoundEvent_9_OnButtonHoverEvent__DelegateSignature"},
+    {"pulsante_qualitagrafica_media", "OnUnhovered",
+     "BndEvt__pulsante_opzioni_qualita_bassa_K2Node_ComponentBoundEvent_27_OnButtonHoverEvent__"
+     "DelegateSignature"},
+    {"pulsante_qualitagrafica_media", "OnHovered",
+     "BndEvt__pulsante_opzioni_qualita_bassa_K2Node_ComponentBoundEvent_26_OnButtonHoverEvent__"
+     "DelegateSignature"},
+    {"pulsante_qualitagrafica_alta", "OnUnhovered",
+     "BndEvt__pulsante_opzioni_qualita_media_K2Node_ComponentBoundEvent_25_OnButtonHoverEvent__"
+     "DelegateSignature"},
+    {"pulsante_qualitagrafica_alta", "OnHovered",
+     "BndEvt__pulsante_opzioni_qualita_media_K2Node_ComponentBoundEvent_24_OnButtonHoverEvent__"
+     "DelegateSignature"},
+    {"pulsante_qualitagrafica_moltoalta", "OnUnhovered",
+     "BndEvt__pulsante_opzioni_qualita_alta_K2Node_ComponentBoundEvent_23_OnButtonHoverEvent__"
+     "DelegateSignature"},
+    {"pulsante_qualitagrafica_moltoalta", "OnHovered",
+     "BndEvt__pulsante_opzioni_qualita_alta_K2Node_ComponentBoundEvent_22_OnButtonHoverEvent__"
+     "DelegateSignature"},
+    {"pulsante_qualitagrafica_fotorealistica", "OnUnhovered",
+     "BndEvt__pulsante_opzioni_qualita_cinematica_K2Node_ComponentBoundEvent_19_OnButtonHoverEvent_"
+     "_DelegateSignature"},
+    {"pulsante_qualitagrafica_fotorealistica", "OnHovered",
+     "BndEvt__pulsante_opzioni_qualita_cinematica_K2Node_ComponentBoundEvent_18_OnButtonHoverEvent_"
+     "_DelegateSignature"},
+    {"pulsante_avviaesperienza01", "OnUnhovered",
+     "BndEvt__Button_StartExperience_K2Node_ComponentBoundEvent_2_OnButtonHoverEvent__"
+     "DelegateSignature"},
+    {"pulsante_qualitagrafica_media", "OnClicked",
+     "BndEvt__pulsante_bassa_K2Node_ComponentBoundEvent_17_OnButtonClickedEvent__"
+     "DelegateSignature"},
+    {"pulsante_qualitagrafica_alta", "OnClicked",
+     "BndEvt__pulsante_media_K2Node_ComponentBoundEvent_16_OnButtonClickedEvent__"
+     "DelegateSignature"},
+    {"pulsante_qualitagrafica_fotorealistica", "OnClicked",
+     "BndEvt__Pulsante_cinematica_K2Node_ComponentBoundEvent_14_OnButtonClickedEvent__"
+     "DelegateSignature"},
+    {"pulsante_qualitagrafica_moltoalta", "OnClicked",
+     "BndEvt__pulsante_alta_K2Node_ComponentBoundEvent_13_OnButtonClickedEvent__DelegateSignature"},
+    {"pulsante_chiudiprogramma_desktop", "OnUnhovered",
+     "BndEvt__pulsante_tornaawindows_K2Node_ComponentBoundEvent_5_OnButtonHoverEvent__"
+     "DelegateSignature"},
+    {"pulsante_chiudiprogramma_desktop", "OnHovered",
+     "BndEvt__pulsante_tornaawindows_K2Node_ComponentBoundEvent_4_OnButtonHoverEvent__"
+     "DelegateSignature"},
+    {"pulsante_chiudiprogramma_desktop", "OnClicked",
+     "BndEvt__pulsante_tornaawindows_K2Node_ComponentBoundEvent_3_OnButtonClickedEvent__"
+     "DelegateSignature"},
+};
 }  // namespace
 
 constinit const ConvertedClassDescriptor avvio_widget_C::Descriptor =
@@ -95,8 +203,18 @@ constinit const ConvertedClassDescriptor avvio_widget_C::Descriptor =
                               ClassParams, NativeFunctions);
 
 avvio_widget_C::avvio_widget_C() {
+  InitScriptDelegate(K2Node_CreateDelegate_OutputDelegate);
+  for (int32 Number = 0; Number < SlateColorMemberCount; ++Number) {
+    InitSlateColor(MakeStructSlateColor(Number));
+  }
   bHasScriptImplementedTick = false;
   bHasScriptImplementedPaint = false;
+}
+
+avvio_widget_C::~avvio_widget_C() {
+  for (int32 Number = SlateColorMemberCount - 1; Number >= 0; --Number) {
+    DestroySlateColor(MakeStructSlateColor(Number));
+  }
 }
 
 void avvio_widget_C::ListDirectlyUsedAssets(TArray<ClassDependencyEntry>& List) {
@@ -110,106 +228,226 @@ void avvio_widget_C::ListClassDependencies(TArray<ClassDependencyEntry>& List) {
 
 void avvio_widget_C::InitializeDynamicClass(UDynamicClass* Class) {
   ConvertedClass::InitializeDynamicClass(Class, &ListDirectlyUsedAssets);
+  AddMenuBindings(Class, Bindings);
+  auto* Tree = NewObject<UWidgetTree>(Class, FName("WidgetTree"), WidgetTreeObjectFlags);
+  Class->MiscConvertedSubobjects.push_back(Tree);
+  auto* Intro = NewObject<UWidgetAnimation>(Class, FName("dissolvenza_INST"), TemplateObjectFlags);
+  Class->MiscConvertedSubobjects.push_back(Intro);
+  if (Tree) BuildWidgetTree(Class, Tree, AvvioWidgetTree(), AvvioWidgetTreeStyle());
+  if (Intro) BuildIntroFade(*Intro);
 }
 
-void avvio_widget_C::ExecuteUbergraph_avvio_widget_2(int32) {}
-void avvio_widget_C::ExecuteUbergraph_avvio_widget_13(int32) {}
+void avvio_widget_C::InitializeConvertedWidget() {
+  auto* Class = Cast<UDynamicClass>(GetClass());
+  if (!Class || Class->MiscConvertedSubobjects.size() < 2) return;
+  const TArray<UWidgetAnimation*> Animations = {
+      Cast<UWidgetAnimation>(Class->MiscConvertedSubobjects[1])};
+  InitializeWidgetFromClass(this, Class, false, true,
+                            Cast<UWidgetTree>(Class->MiscConvertedSubobjects[0]), Animations, {});
+}
 
-void avvio_widget_C::Construct() {}
+void avvio_widget_C::Construct() {
+  FGraphRun Run(141);
+  while (Run.Running()) {
+    switch (Run.State) {
+      case 141:
+        Run.Jump(142);
+        break;
+      case 142:
+        Run.Jump(compila_per_pc ? 111 : 4);
+        break;
+      case 111:
+      case 5:
+        for (UHorizontalBox* Panel :
+             {pannello_menu00, pannello_menu01, pannello_menu02, pannello_caricamento}) {
+          SetVisibilityIfValid(Panel, ESlateVisibility::Hidden);
+        }
+        Run.Jump(Run.State == 111 ? 112 : 6);
+        break;
+      case 112:
+        SetVisibilityIfValid(pulsante_chiudiprogramma_web, ESlateVisibility::Collapsed);
+        Run.Jump(7);
+        break;
+      case 4:
+        if (compila_per_web) {
+          Run.Jump(5);
+        } else {
+          Run.EndOfBranch();
+        }
+        break;
+      case 6:
+        for (UWidget* Control : {static_cast<UWidget*>(pulsante_chiudiprogramma_desktop),
+                                 static_cast<UWidget*>(pulsante_qualitagrafica),
+                                 static_cast<UWidget*>(pannello_menu02)}) {
+          SetVisibilityIfValid(Control, ESlateVisibility::Collapsed);
+        }
+        Run.Jump(7);
+        break;
+      case 7:
+        CallFunc_CreatePlayAnimationProxyObject_ReturnValue =
+            UWidgetAnimationPlayCallbackProxy::CreatePlayAnimationProxyObject(
+                CallFunc_CreatePlayAnimationProxyObject_Result, this, dissolvenza, 0.0f, 1,
+                EUMGSequencePlayMode::Forward, 1.0f);
+        Run.Jump(8);
+        break;
+      case 8:
+        CallFunc_IsValid_ReturnValue = IsValid(CallFunc_CreatePlayAnimationProxyObject_ReturnValue);
+        // Without a playable intro the fade would never end: reveal the menu at once.
+        if (!CallFunc_IsValid_ReturnValue || !IsPlayableIntro(dissolvenza)) {
+          Finished_DB24A4FC44DDD594F4CEC3AC9C328F62();
+          Run.EndOfBranch();
+        } else {
+          Run.Jump(9);
+        }
+        break;
+      case 9:
+        BindGraphEventToMulticast(this, K2Node_CreateDelegate_OutputDelegate,
+                                  "Finished_DB24A4FC44DDD594F4CEC3AC9C328F62",
+                                  CallFunc_CreatePlayAnimationProxyObject_ReturnValue,
+                                  CallFunc_CreatePlayAnimationProxyObject_ReturnValue->Finished);
+        Run.EndOfBranch();
+        break;
+      default:
+        Run.EndAtUnknownState("Construct");
+    }
+  }
+}
+
+void avvio_widget_C::Finished_DB24A4FC44DDD594F4CEC3AC9C328F62() {
+  SetVisibilityIfValid(pannello_menu00, ESlateVisibility::Visible);
+  SetVisibilityIfValid(pannello_menu01, ESlateVisibility::Visible);
+}
+
+namespace {
+// The two room buttons: the same statements with their own states, wait and level.
+struct FRoomStart {
+  int32 Entry, Then, LatentCall, OpenLevel, ConsoleCommand, Done;
+  int32 UUID;
+  const char* GraphFunction;
+  const char* Level;
+};
+constexpr FRoomStart MatrimonialeStart{
+    140, 106, 15, 1, 2, 3, 144335040, "ExecuteUbergraph_avvio_widget_2", "navigazione01"};
+constexpr FRoomStart TwinStart{108,
+                               107,
+                               16,
+                               10,
+                               11,
+                               12,
+                               int32(0xf789c44cu),
+                               "ExecuteUbergraph_avvio_widget_13",
+                               "navigazione02"};
+constexpr float RoomStartDelaySeconds = 1.0f;
+
+void RunRoomStart(avvio_widget_C& Menu, const FRoomStart& Room, int32 EntryPoint) {
+  FGraphRun Run(EntryPoint);
+  while (Run.Running()) {
+    const int32 State = Run.State;
+    if (State == Room.Entry) {
+      Run.Jump(Room.Then);
+    } else if (State == Room.Then) {
+      SetVisibilityIfValid(Menu.pannello_caricamento, ESlateVisibility::Visible);
+      Run.Jump(Room.LatentCall);
+    } else if (State == Room.LatentCall) {
+      FLatentActionInfo Latent;
+      InitLatentActionInfo(Latent, Room.OpenLevel, Room.UUID, Room.GraphFunction, &Menu);
+      KismetSystemLibrary::Delay(&Menu, RoomStartDelaySeconds, Latent);
+      Run.End();
+    } else if (State == Room.OpenLevel) {
+      GameplayStatics::OpenLevel(&Menu, FName(Room.Level), true, {});
+      Run.Jump(Room.ConsoleCommand);
+    } else if (State == Room.ConsoleCommand) {
+      KismetSystemLibrary::ExecuteConsoleCommand(&Menu, "DisableAllScreenMessages", nullptr);
+      Run.Jump(Room.Done);
+    } else if (State == Room.Done) {
+      Run.EndOfBranch();
+    } else {
+      Run.EndAtUnknownState(Room.GraphFunction);
+    }
+  }
+}
+}  // namespace
+
+void avvio_widget_C::ExecuteUbergraph_avvio_widget_2(int32 bpp__EntryPoint__pf) {
+  RunRoomStart(*this, MatrimonialeStart, bpp__EntryPoint__pf);
+}
+
+void avvio_widget_C::ExecuteUbergraph_avvio_widget_13(int32 bpp__EntryPoint__pf) {
+  RunRoomStart(*this, TwinStart, bpp__EntryPoint__pf);
+}
+
 void avvio_widget_C::
     BndEvt__Button_StartExperience_K2Node_ComponentBoundEvent_0_OnButtonClickedEvent__DelegateSignature() {
+  ExecuteUbergraph_avvio_widget_2(MatrimonialeStart.Entry);
 }
-void avvio_widget_C::
-    BndEvt__pulsante_qualitagrafica_hd_K2Node_ComponentBoundEvent_33_OnButtonHoverEvent__DelegateSignature() {
-}
-void avvio_widget_C::
-    BndEvt__pulsante_qualitagrafica_hd_K2Node_ComponentBoundEvent_32_OnButtonHoverEvent__DelegateSignature() {
-}
-void avvio_widget_C::
-    BndEvt__pulsante_qualitagrafica_hd_K2Node_ComponentBoundEvent_31_OnButtonClickedEvent__DelegateSignature() {
-}
-void avvio_widget_C::
-    BndEvt__pulsante_qualitagrafica_halfhd_K2Node_ComponentBoundEvent_30_OnButtonHoverEvent__DelegateSignature() {
-}
-void avvio_widget_C::
-    BndEvt__pulsante_qualitagrafica_halfhd_K2Node_ComponentBoundEvent_29_OnButtonHoverEvent__DelegateSignature() {
-}
-void avvio_widget_C::
-    BndEvt__pulsante_qualitagrafica_halfhd_K2Node_ComponentBoundEvent_28_OnButtonClickedEvent__DelegateSignature() {
-}
-void avvio_widget_C::
-    BndEvt__pulsante_qualitagrafica_fullhd_K2Node_ComponentBoundEvent_21_OnButtonHoverEvent__DelegateSignature() {
-}
-void avvio_widget_C::
-    BndEvt__pulsante_qualitagrafica_fullhd_K2Node_ComponentBoundEvent_20_OnButtonHoverEvent__DelegateSignature() {
-}
-void avvio_widget_C::
-    BndEvt__pulsante_qualitagrafica_fullhd_K2Node_ComponentBoundEvent_15_OnButtonClickedEvent__DelegateSignature() {
-}
-void avvio_widget_C::
-    BndEvt__pulsante_avviaplanimetria_K2Node_ComponentBoundEvent_8_OnButtonHoverEvent__DelegateSignature() {
-}
-void avvio_widget_C::
-    BndEvt__pulsante_avviaplanimetria_K2Node_ComponentBoundEvent_7_OnButtonHoverEvent__DelegateSignature() {
-}
+
 void avvio_widget_C::
     BndEvt__pulsante_avviaplanimetria_K2Node_ComponentBoundEvent_6_OnButtonClickedEvent__DelegateSignature() {
+  ExecuteUbergraph_avvio_widget_13(TwinStart.Entry);
 }
-void avvio_widget_C::
-    BndEvt__Button_StartExperience_K2Node_ComponentBoundEvent_1_OnButtonHoverEvent__DelegateSignature() {
-}
+
 void avvio_widget_C::
     BndEvt__Button_Opzioni_K2Node_ComponentBoundEvent_11_OnButtonClickedEvent__DelegateSignature() {
+  SetVisibilityIfValid(pannello_menu02, ESlateVisibility::Visible);
 }
-void avvio_widget_C::
-    BndEvt__Button_Opzioni_K2Node_ComponentBoundEvent_10_OnButtonHoverEvent__DelegateSignature() {}
-void avvio_widget_C::
-    BndEvt__Button_Opzioni_K2Node_ComponentBoundEvent_9_OnButtonHoverEvent__DelegateSignature() {}
-void avvio_widget_C::
-    BndEvt__pulsante_opzioni_qualita_bassa_K2Node_ComponentBoundEvent_27_OnButtonHoverEvent__DelegateSignature() {
-}
-void avvio_widget_C::
-    BndEvt__pulsante_opzioni_qualita_bassa_K2Node_ComponentBoundEvent_26_OnButtonHoverEvent__DelegateSignature() {
-}
-void avvio_widget_C::
-    BndEvt__pulsante_opzioni_qualita_media_K2Node_ComponentBoundEvent_25_OnButtonHoverEvent__DelegateSignature() {
-}
-void avvio_widget_C::
-    BndEvt__pulsante_opzioni_qualita_media_K2Node_ComponentBoundEvent_24_OnButtonHoverEvent__DelegateSignature() {
-}
-void avvio_widget_C::
-    BndEvt__pulsante_opzioni_qualita_alta_K2Node_ComponentBoundEvent_23_OnButtonHoverEvent__DelegateSignature() {
-}
-void avvio_widget_C::
-    BndEvt__pulsante_opzioni_qualita_alta_K2Node_ComponentBoundEvent_22_OnButtonHoverEvent__DelegateSignature() {
-}
-void avvio_widget_C::
-    BndEvt__pulsante_opzioni_qualita_cinematica_K2Node_ComponentBoundEvent_19_OnButtonHoverEvent__DelegateSignature() {
-}
-void avvio_widget_C::
-    BndEvt__pulsante_opzioni_qualita_cinematica_K2Node_ComponentBoundEvent_18_OnButtonHoverEvent__DelegateSignature() {
-}
-void avvio_widget_C::
-    BndEvt__Button_StartExperience_K2Node_ComponentBoundEvent_2_OnButtonHoverEvent__DelegateSignature() {
-}
-void avvio_widget_C::
-    BndEvt__pulsante_bassa_K2Node_ComponentBoundEvent_17_OnButtonClickedEvent__DelegateSignature() {
-}
-void avvio_widget_C::
-    BndEvt__pulsante_media_K2Node_ComponentBoundEvent_16_OnButtonClickedEvent__DelegateSignature() {
-}
-void avvio_widget_C::
-    BndEvt__Pulsante_cinematica_K2Node_ComponentBoundEvent_14_OnButtonClickedEvent__DelegateSignature() {
-}
-void avvio_widget_C::
-    BndEvt__pulsante_alta_K2Node_ComponentBoundEvent_13_OnButtonClickedEvent__DelegateSignature() {}
-void avvio_widget_C::
-    BndEvt__pulsante_tornaawindows_K2Node_ComponentBoundEvent_5_OnButtonHoverEvent__DelegateSignature() {
-}
-void avvio_widget_C::
-    BndEvt__pulsante_tornaawindows_K2Node_ComponentBoundEvent_4_OnButtonHoverEvent__DelegateSignature() {
-}
+
 void avvio_widget_C::
     BndEvt__pulsante_tornaawindows_K2Node_ComponentBoundEvent_3_OnButtonClickedEvent__DelegateSignature() {
+  DisplaySettings::ApplyQualityLevel4();
+  KismetSystemLibrary::ExecuteConsoleCommand(this, "EnableAllScreenMessages", nullptr);
+  KismetSystemLibrary::QuitGame(this, GameplayStatics::GetPlayerController(this, 0),
+                                EQuitPreference::Quit, false);
 }
-void avvio_widget_C::Finished_DB24A4FC44DDD594F4CEC3AC9C328F62() {}
+
+DEFINE_MENU_DISPLAY_SETTINGS_HANDLERS(avvio_widget_C)
+
+// Hover rows: handler, colour member number, label, hovered or not.
+#define AVVIO_WIDGET_HOVER_HANDLERS(X)                                                                               \
+  X(BndEvt__Button_StartExperience_K2Node_ComponentBoundEvent_1_OnButtonHoverEvent__DelegateSignature,               \
+    4, testo_avviaesperienza01, Hovered)                                                                             \
+  X(BndEvt__Button_StartExperience_K2Node_ComponentBoundEvent_2_OnButtonHoverEvent__DelegateSignature,               \
+    5, testo_avviaesperienza01, Unhovered)                                                                           \
+  X(BndEvt__pulsante_avviaplanimetria_K2Node_ComponentBoundEvent_7_OnButtonHoverEvent__DelegateSignature,            \
+    2, testo_avviaesperienza02, Hovered)                                                                             \
+  X(BndEvt__pulsante_avviaplanimetria_K2Node_ComponentBoundEvent_8_OnButtonHoverEvent__DelegateSignature,            \
+    3, testo_avviaesperienza02, Unhovered)                                                                           \
+  X(BndEvt__Button_Opzioni_K2Node_ComponentBoundEvent_9_OnButtonHoverEvent__DelegateSignature, 14,                   \
+    testo_qualitagrafica_accented, Hovered)                                                                          \
+  X(BndEvt__Button_Opzioni_K2Node_ComponentBoundEvent_10_OnButtonHoverEvent__DelegateSignature,                      \
+    15, testo_qualitagrafica_accented, Unhovered)                                                                    \
+  X(BndEvt__pulsante_tornaawindows_K2Node_ComponentBoundEvent_4_OnButtonHoverEvent__DelegateSignature,               \
+    0, testo_chiudiprogramma_desktop, Hovered)                                                                       \
+  X(BndEvt__pulsante_tornaawindows_K2Node_ComponentBoundEvent_5_OnButtonHoverEvent__DelegateSignature,               \
+    1, testo_chiudiprogramma_desktop, Unhovered)                                                                     \
+  X(BndEvt__pulsante_qualitagrafica_fullhd_K2Node_ComponentBoundEvent_20_OnButtonHoverEvent__DelegateSignature,      \
+    16, testo_qualitagrafica_fullhd, Hovered)                                                                        \
+  X(BndEvt__pulsante_qualitagrafica_fullhd_K2Node_ComponentBoundEvent_21_OnButtonHoverEvent__DelegateSignature,      \
+    17, testo_qualitagrafica_fullhd, Unhovered)                                                                      \
+  X(BndEvt__pulsante_qualitagrafica_halfhd_K2Node_ComponentBoundEvent_29_OnButtonHoverEvent__DelegateSignature,      \
+    18, testo_qualitagrafica_halfhd, Hovered)                                                                        \
+  X(BndEvt__pulsante_qualitagrafica_halfhd_K2Node_ComponentBoundEvent_30_OnButtonHoverEvent__DelegateSignature,      \
+    19, testo_qualitagrafica_halfhd, Unhovered)                                                                      \
+  X(BndEvt__pulsante_qualitagrafica_hd_K2Node_ComponentBoundEvent_32_OnButtonHoverEvent__DelegateSignature,          \
+    20, testo_qualitagrafica_hd, Hovered)                                                                            \
+  X(BndEvt__pulsante_qualitagrafica_hd_K2Node_ComponentBoundEvent_33_OnButtonHoverEvent__DelegateSignature,          \
+    21, testo_qualitagrafica_hd, Unhovered)                                                                          \
+  X(BndEvt__pulsante_opzioni_qualita_cinematica_K2Node_ComponentBoundEvent_18_OnButtonHoverEvent__DelegateSignature, \
+    6, testo_qualitagrafica_fotorealistica, Hovered)                                                                 \
+  X(BndEvt__pulsante_opzioni_qualita_cinematica_K2Node_ComponentBoundEvent_19_OnButtonHoverEvent__DelegateSignature, \
+    7, testo_qualitagrafica_fotorealistica, Unhovered)                                                               \
+  X(BndEvt__pulsante_opzioni_qualita_alta_K2Node_ComponentBoundEvent_22_OnButtonHoverEvent__DelegateSignature,       \
+    8, testo_qualitagrafica_moltoalta, Hovered)                                                                      \
+  X(BndEvt__pulsante_opzioni_qualita_alta_K2Node_ComponentBoundEvent_23_OnButtonHoverEvent__DelegateSignature,       \
+    9, testo_qualitagrafica_moltoalta, Unhovered)                                                                    \
+  X(BndEvt__pulsante_opzioni_qualita_media_K2Node_ComponentBoundEvent_24_OnButtonHoverEvent__DelegateSignature,      \
+    10, testo_qualitagrafica_alta, Hovered)                                                                          \
+  X(BndEvt__pulsante_opzioni_qualita_media_K2Node_ComponentBoundEvent_25_OnButtonHoverEvent__DelegateSignature,      \
+    11, testo_qualitagrafica_alta, Unhovered)                                                                        \
+  X(BndEvt__pulsante_opzioni_qualita_bassa_K2Node_ComponentBoundEvent_26_OnButtonHoverEvent__DelegateSignature,      \
+    12, testo_qualitagrafica_media, Hovered)                                                                         \
+  X(BndEvt__pulsante_opzioni_qualita_bassa_K2Node_ComponentBoundEvent_27_OnButtonHoverEvent__DelegateSignature,      \
+    13, testo_qualitagrafica_media, Unhovered)
+
+#define DEFINE_AVVIO_HOVER(Handler, Number, Label, Hover) \
+  DEFINE_MENU_HOVER_HANDLER(avvio_widget_C, Handler, Number, Label, Hover)
+AVVIO_WIDGET_HOVER_HANDLERS(DEFINE_AVVIO_HOVER)

@@ -38,6 +38,8 @@ class avvio_widget_C : public UUserWidget {
   CONVERTED_CLASS_BODY(avvio_widget_C, UUserWidget)
  public:
   avvio_widget_C();
+  ~avvio_widget_C() override;
+  void InitializeConvertedWidget() override;
   static void ListDirectlyUsedAssets(TArray<ClassDependencyEntry>& List);
   static void ListClassDependencies(TArray<ClassDependencyEntry>& List);
 
@@ -48,6 +50,7 @@ class avvio_widget_C : public UUserWidget {
   void ExecuteUbergraph_avvio_widget_2(int32 bpp__EntryPoint__pf);
   void ExecuteUbergraph_avvio_widget_13(int32 bpp__EntryPoint__pf);
 
+  static constexpr int32 SlateColorMemberCount = 22;
   // The hover colour member K2Node_MakeStruct_SlateColor (Number 0) or ..._<Number> (1 to 21).
   FSlateColor& MakeStructSlateColor(int32 Number) {
     return Number < 16 ? MakeStructSlateColors[Number] : MakeStructSlateColorsFrom16[Number - 16];

@@ -1,5 +1,7 @@
 #include "asset_data/blueprint/navigazione/navigazione_hud.h"
 
+#include "asset_data/blueprint/navigazione/navigazione_widget.h"
+
 namespace {
 using namespace ConvertedClass;
 using ThisClass = navigazione_hud_C;
@@ -30,7 +32,9 @@ void navigazione_hud_C::ListClassDependencies(TArray<ClassDependencyEntry>& List
 }
 
 void navigazione_hud_C::InitializeDynamicClass(UDynamicClass* Class) {
-  ConvertedClass::InitializeDynamicClass(Class, &ListDirectAssetsEmpty);
+  InitializeMenuHUDClass(Class, navigazione_widget_C::GetClassObject());
 }
 
-void navigazione_hud_C::ReceiveBeginPlay() {}
+void navigazione_hud_C::ReceiveBeginPlay() {
+  ShowMenu(navigazione_widget_C::GetClassObject(), EOwnerTest::PassUnchecked);
+}

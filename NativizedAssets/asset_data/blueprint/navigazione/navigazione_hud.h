@@ -1,10 +1,10 @@
 #pragma once
 // The walkthrough's HUD: creates the in-game menu when it begins play.
 
-#include "Engine/HUD.h"
 #include "Shared/ConvertedClass.h"
+#include "Shared/MenuHUD.h"
 
-class navigazione_hud_C : public AHUD {
+class navigazione_hud_C : public AMenuHUD {
   CONVERTED_CLASS_BODY(navigazione_hud_C, AHUD)
  public:
   navigazione_hud_C();
@@ -12,6 +12,4 @@ class navigazione_hud_C : public AHUD {
 
   // Event operations.
   virtual void ReceiveBeginPlay();
-
-  USceneComponent* DefaultSceneRoot = nullptr;
 };

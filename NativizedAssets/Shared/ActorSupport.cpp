@@ -1,0 +1,44 @@
+#include "Shared/ActorSupport.h"
+
+#include "Engine/MovementComponent.h"
+
+const FBoolProperty* FProtectedBoolProperty::Resolve() {
+  if (UClass* Class = CachedClass.Get(); IsValid(Class) && CachedProperty) return CachedProperty;
+  UClass* Declaring = DeclaringClassGetter();
+  const auto* Property = dynamic_cast<const FBoolProperty*>(Declaring->FindPropertyByName(Name));
+  if (!Property) return nullptr;
+  CachedClass = static_cast<UClass*>(Property->Owner);
+  CachedProperty = Property;
+  return Property;
+}
+
+void FProtectedBoolProperty::Write(UObject* Object, bool bValue) {
+  const FBoolProperty* Property = Resolve();
+  if (!Object || !Property || !Object->IsA(static_cast<UClass*>(Property->Owner))) return;
+  Property->SetPropertyValue(Object, bValue);
+}
+
+void WriteCanEverAffectNavigation(UObject* Component, bool bValue) {
+  static FProtectedBoolProperty Site("bCanEverAffectNavigation", &UActorComponent::StaticClass);
+  Site.Write(Component, bValue);
+}
+
+void WriteUseAccelerationForPaths(UObject* MovementComponent, bool bValue) {
+  static FProtectedBoolProperty Site("bUseAccelerationForPaths",
+                                     &UNavMovementComponent::StaticClass);
+  Site.Write(MovementComponent, bValue);
+}
+
+void MarkComponentsNative(std::initializer_list<UActorComponent*> Members) {
+  for (UActorComponent* Member : Members) {
+    if (Member) Member->CreationMethod = EComponentCreationMethod::Native;
+  }
+}
+
+void AddDefaultSceneRootTemplate(UDynamicClass* Class) {
+  auto* Template = NewObject<USceneComponent>(Class, FName("DefaultSceneRoot_GEN_VARIABLE"),
+                                              ComponentTemplateObjectFlags);
+  if (!Template) return;
+  Class->ComponentTemplates.push_back(Template);
+  WriteCanEverAffectNavigation(Template, false);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// What every actor-based class of the system shares: writing the engine's protected bool
+// properties by name, marking component members as natively created, and the component template
+// that the controller and the character keep on their class.
+
+#include <initializer_list>
+
+#include "CoreUObject/Property.h"
+#include "Engine/ActorComponent.h"
+
+// An engine bool property that is no accessible member, written through reflection. The site
+// remembers the declaring class (weakly) and the property once it has found them by name.
+class FProtectedBoolProperty {
+ public:
+  FProtectedBoolProperty(const char* PropertyName, UClass* (*DeclaringClass)())
+      : Name(PropertyName), DeclaringClassGetter(DeclaringClass) {}
+  // Clears or sets the property's bit in the object; objects of other classes are left alone.
+  void Write(UObject* Object, bool bValue);
+
+ private:
+  const FBoolProperty* Resolve();
+
+  FName Name;
+  UClass* (*DeclaringClassGetter)();
+  TWeakObjectPtr<UClass> CachedClass;
+  const FBoolProperty* CachedProperty = nullptr;
+};
+
+// The two protected properties the system writes, each through its own cached site.
+void WriteCanEverAffectNavigation(UObject* Component, bool bValue);
+void WriteUseAccelerationForPaths(UObject* MovementComponent, bool bValue);
+
+// The post-load step of the actor classes: marks each component member that is set as created
+// natively, in the order given.
+void MarkComponentsNative(std::initializer_list<UActorComponent*> Members);
+
+// The class-owned scene component template "DefaultSceneRoot_GEN_VARIABLE" that no member uses.
+void AddDefaultSceneRootTemplate(UDynamicClass* Class);
+
+// Object flags of class-owned templates: public, transactional, archetype, loaded.
+inline constexpr uint32 ComponentTemplateObjectFlags = 0x00280029;

@@ -1,0 +1,71 @@
+#pragma once
+// Handler bodies that the three menus share: hover colouring of a label, the resolution and
+// quality buttons, and the bindings of button events to handlers.
+
+#include "Shared/DisplaySettings.h"
+#include "SlateCore/SlateTypes.h"
+
+class UTextBlock;
+class UDynamicClass;
+class UPanelWidget;
+class UWidget;
+
+enum class EMenuHover { Hovered, Unhovered };
+
+// Writes red (hovered) or white (unhovered) into the handler's own colour member, then shows a
+// copy of it on the label when the label is valid.
+void ColourMenuLabel(FSlateColor& ColourMember, UTextBlock* Label, EMenuHover Hover);
+
+// Sets a widget's visibility when the widget is valid.
+void SetVisibilityIfValid(UWidget* Widget, ESlateVisibility Visibility);
+
+// One entry of a menu's component delegate bindings.
+struct FMenuBinding {
+  const char* Component;
+  const char* Delegate;
+  const char* Handler;
+};
+
+// Creates "ComponentDelegateBinding_1" on the class with the given entries, in order.
+void AddMenuBindings(UDynamicClass* Class, const FMenuBinding* Entries, size_t Count);
+template <size_t N>
+void AddMenuBindings(UDynamicClass* Class, const FMenuBinding (&Entries)[N]) {
+  AddMenuBindings(Class, Entries, N);
+}
+
+// The resolution and quality click handlers, the same in every menu class.
+#define DEFINE_MENU_DISPLAY_SETTINGS_HANDLERS(TClass)                                                                  \
+  void TClass::                                                                                                        \
+      BndEvt__pulsante_qualitagrafica_fullhd_K2Node_ComponentBoundEvent_15_OnButtonClickedEvent__DelegateSignature() { \
+    DisplaySettings::ApplyResolution(this, DisplaySettings::FullHDCommand);                                            \
+  }                                                                                                                    \
+  void TClass::                                                                                                        \
+      BndEvt__pulsante_qualitagrafica_halfhd_K2Node_ComponentBoundEvent_28_OnButtonClickedEvent__DelegateSignature() { \
+    DisplaySettings::ApplyResolution(this, DisplaySettings::HalfHDCommand);                                            \
+  }                                                                                                                    \
+  void TClass::                                                                                                        \
+      BndEvt__pulsante_qualitagrafica_hd_K2Node_ComponentBoundEvent_31_OnButtonClickedEvent__DelegateSignature() {     \
+    DisplaySettings::ApplyResolution(this, DisplaySettings::HDCommand);                                                \
+  }                                                                                                                    \
+  void TClass::                                                                                                        \
+      BndEvt__pulsante_bassa_K2Node_ComponentBoundEvent_17_OnButtonClickedEvent__DelegateSignature() {                 \
+    DisplaySettings::ApplyQualityLevel1();                                                                             \
+  }                                                                                                                    \
+  void TClass::                                                                                                        \
+      BndEvt__pulsante_media_K2Node_ComponentBoundEvent_16_OnButtonClickedEvent__DelegateSignature() {                 \
+    DisplaySettings::ApplyQualityLevel2();                                                                             \
+  }                                                                                                                    \
+  void TClass::                                                                                                        \
+      BndEvt__pulsante_alta_K2Node_ComponentBoundEvent_13_OnButtonClickedEvent__DelegateSignature() {                  \
+    DisplaySettings::ApplyQualityLevel3();                                                                             \
+  }                                                                                                                    \
+  void TClass::                                                                                                        \
+      BndEvt__Pulsante_cinematica_K2Node_ComponentBoundEvent_14_OnButtonClickedEvent__DelegateSignature() {            \
+    DisplaySettings::ApplyQualityLevel4();                                                                             \
+  }
+
+// A hover handler from its row: X(Handler, ColourNumber, LabelMember, Hovered|Unhovered).
+#define DEFINE_MENU_HOVER_HANDLER(TClass, Handler, ColourNumber, Label, Hover)     \
+  void TClass::Handler() {                                                         \
+    ColourMenuLabel(MakeStructSlateColor(ColourNumber), Label, EMenuHover::Hover); \
+  }
