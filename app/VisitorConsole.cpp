@@ -75,6 +75,7 @@ FVisitorConsole::FVisitorConsole(std::ostream& InOut, bool bInInteractive)
   });
   if (UWorld* World = FEngine::Get().GetWorld()) LastMap = World->GetMapName();
   LastPanels = VisiblePanels();
+  LastColours = LabelColours();
   LastRealTime = RealSeconds();
 }
 
@@ -243,6 +244,14 @@ std::set<std::string> FVisitorConsole::VisiblePanels() const {
   return Panels;
 }
 
+std::map<std::string, std::string> FVisitorConsole::LabelColours() const {
+  std::map<std::string, std::string> Colours;
+  for (const FWidgetLine& Line : FGameViewport::Get().DescribeScreen()) {
+    if (Line.bHasColor) Colours[Line.Name.ToString()] = FormatColor(Line.Color);
+  }
+  return Colours;
+}
+
 void FVisitorConsole::ReportChanges() {
   if (UWorld* World = FEngine::Get().GetWorld(); World && World->GetMapName() != LastMap) {
     LastMap = World->GetMapName();
@@ -255,6 +264,14 @@ void FVisitorConsole::ReportChanges() {
     if (!Panels.count(Panel)) Out << "  > hidden: " << Panel << "\n";
   }
   LastPanels = Panels;
+  const std::map<std::string, std::string> Colours = LabelColours();
+  for (const auto& [Label, Colour] : Colours) {
+    auto Before = LastColours.find(Label);
+    if (Before != LastColours.end() && Before->second != Colour) {
+      Out << "  > " << Label << " colour " << Colour << "\n";
+    }
+  }
+  LastColours = Colours;
 }
 
 bool FVisitorConsole::PointAt(const std::string& WidgetName) {
@@ -279,6 +296,10 @@ void FVisitorConsole::PrintScreen() {
     if (!Line.Text.empty()) Out << " \"" << OneLine(Line.Text) << "\"";
     if (Line.bHasColor) Out << " " << FormatColor(Line.Color);
     if (Line.bClickable) Out << " [clickable]";
+    if (Line.Widget && Line.Widget->GetRenderOpacity() < 1.0f) {
+      Out << " opacity " << std::setprecision(2) << Line.Widget->GetRenderOpacity()
+          << std::defaultfloat;
+    }
     Out << " at " << std::fixed << std::setprecision(0) << Line.Geometry.Position.X << ","
         << Line.Geometry.Position.Y << " size " << Line.Geometry.Size.X << "x"
         << Line.Geometry.Size.Y << std::defaultfloat << "\n";

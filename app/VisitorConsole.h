@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ class FVisitorConsole {
   void CatchUpRealTime();
   void ReportChanges();
   std::set<std::string> VisiblePanels() const;
+  std::map<std::string, std::string> LabelColours() const;
   bool PointAt(const std::string& WidgetName);
   void PrintScreen();
   void PrintWhere();
@@ -46,6 +48,7 @@ class FVisitorConsole {
   int LogSink = 0;
   std::vector<FCommand> Commands;
   std::set<std::string> LastPanels;
+  std::map<std::string, std::string> LastColours;
   std::string LastMap;
   double LastRealTime = 0;
 };

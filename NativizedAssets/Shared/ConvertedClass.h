@@ -187,15 +187,16 @@ constexpr uint32 FunctionFlagsOf(EFunctionKind Kind) {
 }
 
 // One reflected function of class T with the operation its thunk calls (none for a delegate
-// signature): a parameterless event, an event with one float, or a graph function.
-template <typename T>
+// signature): a parameterless event, an event with one float, or a graph function. The
+// operation may be declared by a C++ base TOperations that several classes share.
+template <typename T, typename TOperations = T>
 struct ReflectedFunction {
   using ClassType = T;
   const char* Name = nullptr;
   EFunctionKind Kind = EFunctionKind::Handler;
-  void (T::*Operation)() = nullptr;
-  void (T::*FloatOperation)(float) = nullptr;
-  void (T::*GraphOperation)(int32) = nullptr;
+  void (TOperations::*Operation)() = nullptr;
+  void (TOperations::*FloatOperation)(float) = nullptr;
+  void (TOperations::*GraphOperation)(int32) = nullptr;
   const ReflectedPropertyRecord* const* Parameters = nullptr;
   int32 NumParameters = 0;
 };
@@ -295,8 +296,9 @@ inline constexpr const ReflectedPropertyRecord* ForwardValueParameter[] = {&Forw
 inline constexpr const ReflectedPropertyRecord* RightValueParameter[] = {&RightValueRecord};
 inline constexpr const ReflectedPropertyRecord* UpValueParameter[] = {&UpValueRecord};
 
-template <typename T>
-constexpr ReflectedFunction<T> Event(const char* Name, EFunctionKind Kind, void (T::*Operation)()) {
+template <typename T, typename TOperations = T>
+constexpr ReflectedFunction<T, TOperations> Event(const char* Name, EFunctionKind Kind,
+                                                  void (TOperations::*Operation)()) {
   return {.Name = Name, .Kind = Kind, .Operation = Operation};
 }
 
@@ -575,6 +577,6 @@ constexpr size_t FunctionIndex(std::string_view Name) {
 
 // A parameterless reflected event of ThisClass whose operation has the event's name.
 #define CONVERTED_EVENT(Kind, Name) \
-  ConvertedClass::Event(#Name, ConvertedClass::EFunctionKind::Kind, &ThisClass::Name),
+  ConvertedClass::Event<ThisClass>(#Name, ConvertedClass::EFunctionKind::Kind, &ThisClass::Name),
 // Declares the virtual event operation of a parameterless reflected event.
 #define DECLARE_EVENT_OPERATION(Kind, Name) virtual void Name();

@@ -65,8 +65,18 @@ void ApplyValues(UWidget* Widget, const FWidgetSpec& Spec, UDynamicClass* Class,
   }
   if (auto* Button = Cast<UButton>(Widget)) {
     Button->WidgetStyle.PressedSlateSound.SetResourceObject(UsedAsset(Class, Style.ClickAsset));
-    Button->SetBackgroundColor({1, 1, 1, 0});
-    if (Spec.bNoDrawHovered) Button->WidgetStyle.Hovered.DrawAs = ESlateBrushDrawType::NoDrawType;
+    constexpr FLinearColor Clear{1, 1, 1, 0};
+    if (Spec.ButtonLook == EButtonLook::ClearStateBrushes) {
+      FButtonStyle& Look = Button->WidgetStyle;
+      for (FSlateBrush* Brush : {&Look.Normal, &Look.Hovered, &Look.Pressed}) {
+        Brush->TintColor = FSlateColor(Clear);
+      }
+    } else {
+      Button->SetBackgroundColor(Clear);
+    }
+    if (Spec.ButtonLook == EButtonLook::ClearBackgroundNoHover) {
+      Button->WidgetStyle.Hovered.DrawAs = ESlateBrushDrawType::NoDrawType;
+    }
   }
   if (auto* Border = Cast<UBorder>(Widget); Border && Spec.Border) {
     const FBorderSpec& B = *Spec.Border;

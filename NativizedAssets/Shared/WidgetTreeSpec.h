@@ -45,6 +45,13 @@ struct FBorderSpec {
   std::optional<EVerticalAlignment> VerticalAlignment;
 };
 
+// How a button hides its background; every button also gets the class's click sound.
+enum class EButtonLook : uint8 {
+  ClearBackground,         // BackgroundColor (1, 1, 1, 0)
+  ClearBackgroundNoHover,  // the same, and the hovered brush draws nothing (menu columns)
+  ClearStateBrushes,       // normal, hovered and pressed brushes tinted (1, 1, 1, 0) (bar buttons)
+};
+
 struct FWidgetSpec {
   UClass* (*Class)() = nullptr;
   const char* Name = nullptr;
@@ -52,8 +59,7 @@ struct FWidgetSpec {
   std::optional<FTextSpec> Text;
   std::optional<FImageSpec> Image;
   std::optional<FBorderSpec> Border;
-  // Buttons: whether the hovered brush draws nothing (the main menu column's buttons).
-  bool bNoDrawHovered = false;
+  EButtonLook ButtonLook = EButtonLook::ClearBackground;
   std::optional<FVector2D> Scale;
   std::optional<FVector2D> Translation;
   std::optional<FVector2D> SpacerSize;

@@ -38,6 +38,7 @@ void FOutputLog::Write(std::string_view Category, ELogVerbosity::Type Verbosity,
   }
   for (auto& [Id, Sink] : Sinks) Sink(Line);
   History.push_back(std::move(Line));
+  if (History.size() > HistoryLimit) History.pop_front();
 }
 
 int FOutputLog::Count(std::string_view Category, std::string_view Contains) const {

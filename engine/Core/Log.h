@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -38,7 +39,7 @@ class FOutputLog {
 
   void Write(std::string_view Category, ELogVerbosity::Type Verbosity, std::string Message);
 
-  const std::vector<FLogLine>& Lines() const { return History; }
+  const std::deque<FLogLine>& Lines() const { return History; }
   void Clear() { History.clear(); }
   // Lines of a category whose message contains the given text.
   int Count(std::string_view Category, std::string_view Contains = {}) const;
@@ -53,7 +54,9 @@ class FOutputLog {
   bool bEchoToStderr = false;
 
  private:
-  std::vector<FLogLine> History;
+  std::deque<FLogLine> History;
+  // The oldest lines go beyond this, so that a long session does not grow without bound.
+  static constexpr size_t HistoryLimit = 100000;
   std::vector<std::pair<int, FSink>> Sinks;
   int NextSinkId = 1;
 };

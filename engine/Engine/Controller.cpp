@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Core/Log.h"
 #include "Engine/Engine.h"
 #include "Engine/InputComponent.h"
 #include "Engine/Pawn.h"
@@ -72,6 +73,27 @@ void APlayerController::Possess(APawn* InPawn) {
       CurrentInputStack.insert(CurrentInputStack.begin(), Input);
     }
   }
+}
+
+namespace {
+bool AcceptRotationInput(float Value, const char* Axis) {
+  if (std::isfinite(Value)) return true;
+  UE_LOG("LogPlayerController", ELogVerbosity::Warning, "Ignored {} input that is not finite",
+         Axis);
+  return false;
+}
+}  // namespace
+
+void APlayerController::AddYawInput(float Value) {
+  if (AcceptRotationInput(Value, "yaw")) RotationInput.Yaw += Value * InputYawScale;
+}
+
+void APlayerController::AddPitchInput(float Value) {
+  if (AcceptRotationInput(Value, "pitch")) RotationInput.Pitch += Value * InputPitchScale;
+}
+
+void APlayerController::AddRollInput(float Value) {
+  if (AcceptRotationInput(Value, "roll")) RotationInput.Roll += Value * InputRollScale;
 }
 
 void APlayerController::UpdateRotation(float) {

@@ -47,9 +47,11 @@ class APlayerController : public AController {
   void PlayerTick(float DeltaSeconds);
   void Possess(APawn* InPawn) override;
 
-  void AddYawInput(float Value) { RotationInput.Yaw += Value * InputYawScale; }
-  void AddPitchInput(float Value) { RotationInput.Pitch += Value * InputPitchScale; }
-  void AddRollInput(float Value) { RotationInput.Roll += Value * InputRollScale; }
+  // Rotation input, scaled by the input scales; a value that is not finite is dropped with a
+  // warning, so that the view cannot become undefined.
+  void AddYawInput(float Value);
+  void AddPitchInput(float Value);
+  void AddRollInput(float Value);
   // Applies the rotation input gathered this frame; pitch stays within the view limits.
   void UpdateRotation(float DeltaSeconds);
   const FRotator& GetRotationInput() const { return RotationInput; }

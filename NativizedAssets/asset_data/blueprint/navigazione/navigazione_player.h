@@ -8,6 +8,7 @@ class navigazione_player_C : public ACharacter {
   CONVERTED_CLASS_BODY(navigazione_player_C, ACharacter)
  public:
   navigazione_player_C();
+  void PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph) override;
   static void ListClassDependencies(TArray<ClassDependencyEntry>& List);
 
   // Event operations; the input-axis handlers carry their axis names with '/' made '_'.

@@ -1,5 +1,7 @@
 #include "asset_data/blueprint/navigazione/navigazione_widget.h"
 
+#include "asset_data/blueprint/navigazione/navigazione_widget_tree.h"
+
 #include "UMG/Button.h"
 #include "UMG/HorizontalBox.h"
 #include "UMG/TextBlock.h"
@@ -13,7 +15,11 @@ using PropertyFlagSet::GraphMember;
 using PropertyFlagSet::Setting;
 using PropertyFlagSet::Widget;
 
-constexpr ReflectedFunction<ThisClass> Functions[] = {NAVIGAZIONE_WIDGET_EVENTS(CONVERTED_EVENT)};
+// The events are declared by the in-game menu that both menu classes share.
+#define IN_GAME_MENU_EVENT(Kind, Name) \
+  Event<ThisClass, UInGameMenuWidget>(#Name, EFunctionKind::Kind, &UInGameMenuWidget::Name),
+constexpr ReflectedFunction<ThisClass, UInGameMenuWidget> Functions[] = {
+    IN_GAME_MENU_EVENTS(IN_GAME_MENU_EVENT)};
 constexpr auto FunctionList = MakeFunctionList<Functions>();
 constexpr auto NativeFunctions = MakeNativeFunctionTable<Functions>();
 
@@ -68,11 +74,6 @@ constinit const ConvertedClassDescriptor navigazione_widget_C::Descriptor =
     MakeDescriptor<ThisClass>("/Game/asset_data/blueprint/navigazione/navigazione_widget",
                               "navigazione_widget_C", ClassParams, NativeFunctions);
 
-navigazione_widget_C::navigazione_widget_C() {
-  bHasScriptImplementedTick = false;
-  bHasScriptImplementedPaint = false;
-}
-
 void navigazione_widget_C::ListDirectlyUsedAssets(TArray<ClassDependencyEntry>& List) {
   AppendDependencies(List, NavigazioneWidgetUsedAssets);
 }
@@ -83,104 +84,5 @@ void navigazione_widget_C::ListClassDependencies(TArray<ClassDependencyEntry>& L
 }
 
 void navigazione_widget_C::InitializeDynamicClass(UDynamicClass* Class) {
-  ConvertedClass::InitializeDynamicClass(Class, &ListDirectlyUsedAssets);
+  InitializeInGameMenuClass(Class, &ListDirectlyUsedAssets, EInGameMenuVariant::Walkthrough);
 }
-
-void navigazione_widget_C::
-    BndEvt__MenuBUtton_K2Node_ComponentBoundEvent_0_OnButtonClickedEvent__DelegateSignature() {}
-void navigazione_widget_C::
-    BndEvt__pulsante_tornaawindows_K2Node_ComponentBoundEvent_5_OnButtonHoverEvent__DelegateSignature() {
-}
-void navigazione_widget_C::
-    BndEvt__pulsante_tornaawindows_K2Node_ComponentBoundEvent_4_OnButtonHoverEvent__DelegateSignature() {
-}
-void navigazione_widget_C::
-    BndEvt__pulsante_tornaawindows_K2Node_ComponentBoundEvent_3_OnButtonClickedEvent__DelegateSignature() {
-}
-void navigazione_widget_C::
-    BndEvt__pulsante_qualitagrafica_hd_K2Node_ComponentBoundEvent_33_OnButtonHoverEvent__DelegateSignature() {
-}
-void navigazione_widget_C::
-    BndEvt__pulsante_qualitagrafica_hd_K2Node_ComponentBoundEvent_32_OnButtonHoverEvent__DelegateSignature() {
-}
-void navigazione_widget_C::
-    BndEvt__pulsante_qualitagrafica_hd_K2Node_ComponentBoundEvent_31_OnButtonClickedEvent__DelegateSignature() {
-}
-void navigazione_widget_C::
-    BndEvt__pulsante_qualitagrafica_halfhd_K2Node_ComponentBoundEvent_30_OnButtonHoverEvent__DelegateSignature() {
-}
-void navigazione_widget_C::
-    BndEvt__pulsante_qualitagrafica_halfhd_K2Node_ComponentBoundEvent_29_OnButtonHoverEvent__DelegateSignature() {
-}
-void navigazione_widget_C::
-    BndEvt__pulsante_qualitagrafica_halfhd_K2Node_ComponentBoundEvent_28_OnButtonClickedEvent__DelegateSignature() {
-}
-void navigazione_widget_C::
-    BndEvt__pulsante_qualitagrafica_fullhd_K2Node_ComponentBoundEvent_21_OnButtonHoverEvent__DelegateSignature() {
-}
-void navigazione_widget_C::
-    BndEvt__pulsante_qualitagrafica_fullhd_K2Node_ComponentBoundEvent_20_OnButtonHoverEvent__DelegateSignature() {
-}
-void navigazione_widget_C::
-    BndEvt__pulsante_qualitagrafica_fullhd_K2Node_ComponentBoundEvent_15_OnButtonClickedEvent__DelegateSignature() {
-}
-void navigazione_widget_C::
-    BndEvt__pulsante_opzioni_qualita_bassa_K2Node_ComponentBoundEvent_27_OnButtonHoverEvent__DelegateSignature() {
-}
-void navigazione_widget_C::
-    BndEvt__pulsante_opzioni_qualita_bassa_K2Node_ComponentBoundEvent_26_OnButtonHoverEvent__DelegateSignature() {
-}
-void navigazione_widget_C::
-    BndEvt__pulsante_opzioni_qualita_media_K2Node_ComponentBoundEvent_25_OnButtonHoverEvent__DelegateSignature() {
-}
-void navigazione_widget_C::
-    BndEvt__pulsante_opzioni_qualita_media_K2Node_ComponentBoundEvent_24_OnButtonHoverEvent__DelegateSignature() {
-}
-void navigazione_widget_C::
-    BndEvt__pulsante_opzioni_qualita_alta_K2Node_ComponentBoundEvent_23_OnButtonHoverEvent__DelegateSignature() {
-}
-void navigazione_widget_C::
-    BndEvt__pulsante_opzioni_qualita_alta_K2Node_ComponentBoundEvent_22_OnButtonHoverEvent__DelegateSignature() {
-}
-void navigazione_widget_C::
-    BndEvt__pulsante_opzioni_qualita_cinematica_K2Node_ComponentBoundEvent_19_OnButtonHoverEvent__DelegateSignature() {
-}
-void navigazione_widget_C::
-    BndEvt__pulsante_opzioni_qualita_cinematica_K2Node_ComponentBoundEvent_18_OnButtonHoverEvent__DelegateSignature() {
-}
-void navigazione_widget_C::
-    BndEvt__pulsante_bassa_K2Node_ComponentBoundEvent_17_OnButtonClickedEvent__DelegateSignature() {
-}
-void navigazione_widget_C::
-    BndEvt__pulsante_media_K2Node_ComponentBoundEvent_16_OnButtonClickedEvent__DelegateSignature() {
-}
-void navigazione_widget_C::
-    BndEvt__Pulsante_cinematica_K2Node_ComponentBoundEvent_14_OnButtonClickedEvent__DelegateSignature() {
-}
-void navigazione_widget_C::
-    BndEvt__pulsante_alta_K2Node_ComponentBoundEvent_13_OnButtonClickedEvent__DelegateSignature() {}
-void navigazione_widget_C::
-    BndEvt__pulsante_chiudiguida_K2Node_ComponentBoundEvent_28_OnButtonHoverEvent__DelegateSignature() {
-}
-void navigazione_widget_C::
-    BndEvt__pulsante_chiudiguida_K2Node_ComponentBoundEvent_21_OnButtonHoverEvent__DelegateSignature() {
-}
-void navigazione_widget_C::
-    BndEvt__Button_CloseMenu_K2Node_ComponentBoundEvent_1_OnButtonClickedEvent__DelegateSignature() {
-}
-void navigazione_widget_C::Construct() {}
-void navigazione_widget_C::
-    BndEvt__Button_Home_K2Node_ComponentBoundEvent_5_OnButtonClickedEvent__DelegateSignature() {}
-void navigazione_widget_C::
-    BndEvt__Button_Opzioni_K2Node_ComponentBoundEvent_11_OnButtonClickedEvent__DelegateSignature() {
-}
-void navigazione_widget_C::
-    BndEvt__Button_Opzioni_K2Node_ComponentBoundEvent_10_OnButtonHoverEvent__DelegateSignature() {}
-void navigazione_widget_C::
-    BndEvt__Button_Opzioni_K2Node_ComponentBoundEvent_9_OnButtonHoverEvent__DelegateSignature() {}
-void navigazione_widget_C::
-    BndEvt__Button_Exit_K2Node_ComponentBoundEvent_8_OnButtonClickedEvent__DelegateSignature() {}
-void navigazione_widget_C::
-    BndEvt__Button_Exit_K2Node_ComponentBoundEvent_7_OnButtonHoverEvent__DelegateSignature() {}
-void navigazione_widget_C::
-    BndEvt__Button_Exit_K2Node_ComponentBoundEvent_6_OnButtonHoverEvent__DelegateSignature() {}

@@ -1,4 +1,5 @@
-// Start-up to the launch menu and one idle frame of it, against a 60 Hz frame (16.7 ms).
+// Frame budget figures against a 60 Hz frame (16.7 ms): start-up to the launch menu, an idle
+// launch-menu frame, and a walkthrough frame with the visitor walking and turning.
 
 #include <benchmark/benchmark.h>
 
@@ -6,6 +7,7 @@
 
 #include "Core/Log.h"
 #include "Launch/EngineLoop.h"
+#include "Launch/ViewportInput.h"
 #include "UMG/GameViewport.h"
 
 namespace {
@@ -51,6 +53,29 @@ void BM_IdleLaunchMenuFrame(benchmark::State& State) {
   EngineLoop::Exit();
 }
 BENCHMARK(BM_IdleLaunchMenuFrame)->Unit(benchmark::kMicrosecond);
+
+// The visitor walks forward and turns the view (left button held over the scene) every frame.
+void BM_WalkingFrame(benchmark::State& State) {
+  FOutputLog::Get().MaxVerbosity = ELogVerbosity::Warning;
+  FEngineStartup Start = Startup();
+  Start.Map = "navigazione01";
+  EngineLoop::Init(Start);
+  FViewportInput& Input = FViewportInput::Get();
+  Input.MovePointerTo({40, 40});
+  Input.PressKey(EKeys::LeftMouseButton);
+  Input.PressKey(EKeys::W);
+  const auto Begin = std::chrono::steady_clock::now();
+  for (auto _ : State) {
+    Input.MoveMouse(2, 1);
+    FEngine::Get().Tick();
+  }
+  const double Seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - Begin).count();
+  ReportBudgetFraction(State, Seconds / double(State.iterations()));
+  Input.ReleaseAll();
+  EngineLoop::Exit();
+}
+BENCHMARK(BM_WalkingFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,0 +1,277 @@
+#include "Shared/InGameMenuWidget.h"
+
+#include "Engine/GameplayStatics.h"
+#include "Shared/EventGraph.h"
+#include "Shared/MenuHandlers.h"
+#include "Shared/WidgetTreeSpec.h"
+#include "UMG/Button.h"
+#include "UMG/HorizontalBox.h"
+#include "UMG/TextBlock.h"
+#include "UMG/WidgetAnimation.h"
+#include "UMG/WidgetTree.h"
+#include "asset_data/blueprint/navigazione/navigazione_widget_animations.h"
+#include "asset_data/blueprint/navigazione/navigazione_widget_tree.h"
+
+namespace {
+
+// The button events of the menu and their handlers, in binding order.
+constexpr FMenuBinding Bindings[] = {
+    {"pulsante_guida", "OnClicked",
+     "BndEvt__MenuBUtton_K2Node_ComponentBoundEvent_0_OnButtonClickedEvent__DelegateSignature"},
+    {"pulsante_tornaalmenuprincipale", "OnUnhovered",
+     "BndEvt__pulsante_tornaawindows_K2Node_ComponentBoundEvent_5_OnButtonHoverEvent__"
+     "DelegateSignature"},
+    {"pulsante_tornaalmenuprincipale", "OnHovered",
+     "BndEvt__pulsante_tornaawindows_K2Node_ComponentBoundEvent_4_OnButtonHoverEvent__"
+     "DelegateSignature"},
+    {"pulsante_tornaalmenuprincipale", "OnClicked",
+     "BndEvt__pulsante_tornaawindows_K2Node_ComponentBoundEvent_3_OnButtonClickedEvent__"
+     "DelegateSignature"},
+    {"pulsante_qualitagrafica_hd", "OnUnhovered",
+     "BndEvt__pulsante_qualitagrafica_hd_K2Node_ComponentBoundEvent_33_OnButtonHoverEvent__"
+     "DelegateSignature"},
+    {"pulsante_qualitagrafica_hd", "OnHovered",
+     "BndEvt__pulsante_qualitagrafica_hd_K2Node_ComponentBoundEvent_32_OnButtonHoverEvent__"
+     "DelegateSignature"},
+    {"pulsante_qualitagrafica_hd", "OnClicked",
+     "BndEvt__pulsante_qualitagrafica_hd_K2Node_ComponentBoundEvent_31_OnButtonClickedEvent__"
+     "DelegateSignature"},
+    {"pulsante_qualitagrafica_halfhd", "OnUnhovered",
+     "BndEvt__pulsante_qualitagrafica_halfhd_K2Node_ComponentBoundEvent_30_OnButtonHoverEvent__"
+     "DelegateSignature"},
+    {"pulsante_qualitagrafica_halfhd", "OnHovered",
+     "BndEvt__pulsante_qualitagrafica_halfhd_K2Node_ComponentBoundEvent_29_OnButtonHoverEvent__"
+     "DelegateSignature"},
+    {"pulsante_qualitagrafica_halfhd", "OnClicked",
+     "BndEvt__pulsante_qualitagrafica_halfhd_K2Node_ComponentBoundEvent_28_OnButtonClickedEvent__"
+     "DelegateSignature"},
+    {"pulsante_qualitagrafica_fullhd", "OnUnhovered",
+     "BndEvt__pulsante_qualitagrafica_fullhd_K2Node_ComponentBoundEvent_21_OnButtonHoverEvent__"
+     "DelegateSignature"},
+    {"pulsante_qualitagrafica_fullhd", "OnHovered",
+     "BndEvt__pulsante_qualitagrafica_fullhd_K2Node_ComponentBoundEvent_20_OnButtonHoverEvent__"
+     "DelegateSignature"},
+    {"pulsante_qualitagrafica_fullhd", "OnClicked",
+     "BndEvt__pulsante_qualitagrafica_fullhd_K2Node_ComponentBoundEvent_15_OnButtonClickedEvent__"
+     "DelegateSignature"},
+    {"pulsante_qualitagrafica_media", "OnUnhovered",
+     "BndEvt__pulsante_opzioni_qualita_bassa_K2Node_ComponentBoundEvent_27_OnButtonHoverEvent__"
+     "DelegateSignature"},
+    {"pulsante_qualitagrafica_media", "OnHovered",
+     "BndEvt__pulsante_opzioni_qualita_bassa_K2Node_ComponentBoundEvent_26_OnButtonHoverEvent__"
+     "DelegateSignature"},
+    {"pulsante_qualitagrafica_alta", "OnUnhovered",
+     "BndEvt__pulsante_opzioni_qualita_media_K2Node_ComponentBoundEvent_25_OnButtonHoverEvent__"
+     "DelegateSignature"},
+    {"pulsante_qualitagrafica_alta", "OnHovered",
+     "BndEvt__pulsante_opzioni_qualita_media_K2Node_ComponentBoundEvent_24_OnButtonHoverEvent__"
+     "DelegateSignature"},
+    {"pulsante_qualitagrafica_moltoalta", "OnUnhovered",
+     "BndEvt__pulsante_opzioni_qualita_alta_K2Node_ComponentBoundEvent_23_OnButtonHoverEvent__"
+     "DelegateSignature"},
+    {"pulsante_qualitagrafica_moltoalta", "OnHovered",
+     "BndEvt__pulsante_opzioni_qualita_alta_K2Node_ComponentBoundEvent_22_OnButtonHoverEvent__"
+     "DelegateSignature"},
+    {"pulsante_qualitagrafica_fotorealistica", "OnUnhovered",
+     "BndEvt__pulsante_opzioni_qualita_cinematica_K2Node_ComponentBoundEvent_19_OnButtonHoverEvent_"
+     "_DelegateSignature"},
+    {"pulsante_qualitagrafica_fotorealistica", "OnHovered",
+     "BndEvt__pulsante_opzioni_qualita_cinematica_K2Node_ComponentBoundEvent_18_OnButtonHoverEvent_"
+     "_DelegateSignature"},
+    {"pulsante_qualitagrafica_media", "OnClicked",
+     "BndEvt__pulsante_bassa_K2Node_ComponentBoundEvent_17_OnButtonClickedEvent__"
+     "DelegateSignature"},
+    {"pulsante_qualitagrafica_alta", "OnClicked",
+     "BndEvt__pulsante_media_K2Node_ComponentBoundEvent_16_OnButtonClickedEvent__"
+     "DelegateSignature"},
+    {"pulsante_qualitagrafica_fotorealistica", "OnClicked",
+     "BndEvt__Pulsante_cinematica_K2Node_ComponentBoundEvent_14_OnButtonClickedEvent__"
+     "DelegateSignature"},
+    {"pulsante_qualitagrafica_moltoalta", "OnClicked",
+     "BndEvt__pulsante_alta_K2Node_ComponentBoundEvent_13_OnButtonClickedEvent__DelegateSignature"},
+    {"pulsante_chiudiistruzioni", "OnUnhovered",
+     "BndEvt__pulsante_chiudiguida_K2Node_ComponentBoundEvent_28_OnButtonHoverEvent__"
+     "DelegateSignature"},
+    {"pulsante_chiudiistruzioni", "OnHovered",
+     "BndEvt__pulsante_chiudiguida_K2Node_ComponentBoundEvent_21_OnButtonHoverEvent__"
+     "DelegateSignature"},
+    {"pulsante_chiudiistruzioni", "OnClicked",
+     "BndEvt__Button_CloseMenu_K2Node_ComponentBoundEvent_1_OnButtonClickedEvent__"
+     "DelegateSignature"},
+    {"pulsante_menu", "OnClicked",
+     "BndEvt__Button_Home_K2Node_ComponentBoundEvent_5_OnButtonClickedEvent__DelegateSignature"},
+    {"pulsante_qualitagrafica", "OnClicked",
+     "BndEvt__Button_Opzioni_K2Node_ComponentBoundEvent_11_OnButtonClickedEvent__"
+     "DelegateSignature"},
+    {"pulsante_qualitagrafica", "OnUnhovered",
+     "BndEvt__Button_Opzioni_K2Node_ComponentBoundEvent_10_OnButtonHoverEvent__DelegateSignature"},
+    {"pulsante_qualitagrafica", "OnHovered",
+     "BndEvt__Button_Opzioni_K2Node_ComponentBoundEvent_9_OnButtonHoverEvent__DelegateSignature"},
+    {"pulsante_chiudimenu", "OnClicked",
+     "BndEvt__Button_Exit_K2Node_ComponentBoundEvent_8_OnButtonClickedEvent__DelegateSignature"},
+    {"pulsante_chiudimenu", "OnUnhovered",
+     "BndEvt__Button_Exit_K2Node_ComponentBoundEvent_7_OnButtonHoverEvent__DelegateSignature"},
+    {"pulsante_chiudimenu", "OnHovered",
+     "BndEvt__Button_Exit_K2Node_ComponentBoundEvent_6_OnButtonHoverEvent__DelegateSignature"},
+};
+
+using FPanelState = std::pair<UWidget*, ESlateVisibility>;
+// Sets each listed panel, in order, whatever its state was.
+void SetPanels(std::initializer_list<FPanelState> States) {
+  for (const auto& [Panel, Visibility] : States) SetVisibilityIfValid(Panel, Visibility);
+}
+
+constexpr ESlateVisibility Visible = ESlateVisibility::Visible;
+constexpr ESlateVisibility Hidden = ESlateVisibility::Hidden;
+constexpr ESlateVisibility Collapsed = ESlateVisibility::Collapsed;
+
+}  // namespace
+
+UInGameMenuWidget::UInGameMenuWidget() {
+  for (int32 Number = 0; Number < SlateColorMemberCount; ++Number) {
+    InitSlateColor(MakeStructSlateColor(Number));
+  }
+  bHasScriptImplementedTick = false;
+  bHasScriptImplementedPaint = false;
+}
+
+UInGameMenuWidget::~UInGameMenuWidget() {
+  for (int32 Number = SlateColorMemberCount - 1; Number >= 0; --Number) {
+    DestroySlateColor(MakeStructSlateColor(Number));
+  }
+}
+
+void InitializeInGameMenuClass(UDynamicClass* Class, DependencyListerType ListDirectlyUsedAssets,
+                               EInGameMenuVariant Variant) {
+  AssembleReferenceTokenStream(Class, false);
+  ResolveClassUsedAssets(Class, ListDirectlyUsedAssets);
+  AddMenuBindings(Class, Bindings);
+  auto* Tree = NewObject<UWidgetTree>(Class, FName("WidgetTree"), WidgetTreeObjectFlags);
+  Class->MiscConvertedSubobjects.push_back(Tree);
+  auto* Open = NewObject<UWidgetAnimation>(Class, FName("OpenMenu_INST"), TemplateObjectFlags);
+  Class->MiscConvertedSubobjects.push_back(Open);
+  auto* Close = NewObject<UWidgetAnimation>(Class, FName("CloseMenu_INST"), TemplateObjectFlags);
+  Class->MiscConvertedSubobjects.push_back(Close);
+  if (Tree) BuildWidgetTree(Class, Tree, InGameMenuTree(Variant), InGameMenuTreeStyle(Variant));
+  if (Open) BuildOpenMenu(*Open);
+  if (Close) BuildCloseMenu(*Close);
+}
+
+void UInGameMenuWidget::InitializeConvertedWidget() {
+  auto* Class = Cast<UDynamicClass>(GetClass());
+  if (!Class || Class->MiscConvertedSubobjects.size() < 3) return;
+  const TArray<UWidgetAnimation*> Animations = {
+      Cast<UWidgetAnimation>(Class->MiscConvertedSubobjects[1]),
+      Cast<UWidgetAnimation>(Class->MiscConvertedSubobjects[2])};
+  InitializeWidgetFromClass(this, Class, false, true,
+                            Cast<UWidgetTree>(Class->MiscConvertedSubobjects[0]), Animations, {});
+}
+
+void UInGameMenuWidget::Construct() {
+  if (compila_per_pc) {
+    SetPanels({{pannello_istruzioni, Visible},
+               {pannello_viewport01, Hidden},
+               {pannello_viewport02, Hidden},
+               {pannello_menu01, Hidden},
+               {pannello_menu02, Hidden}});
+  } else if (compila_per_web) {
+    SetPanels({{pannello_istruzioni, Visible},
+               {pannello_viewport01, Hidden},
+               {pannello_viewport02, Hidden},
+               {pannello_menu01, Hidden},
+               {pannello_menu02, Collapsed},
+               {pulsante_qualitagrafica, Collapsed}});
+  }
+}
+
+void UInGameMenuWidget::
+    BndEvt__MenuBUtton_K2Node_ComponentBoundEvent_0_OnButtonClickedEvent__DelegateSignature() {
+  SetPanels({{pannello_istruzioni, Visible},
+             {pannello_viewport01, Hidden},
+             {pannello_viewport02, Hidden}});
+}
+
+void UInGameMenuWidget::
+    BndEvt__Button_CloseMenu_K2Node_ComponentBoundEvent_1_OnButtonClickedEvent__DelegateSignature() {
+  SetPanels({{pannello_istruzioni, Hidden},
+             {pannello_viewport01, Visible},
+             {pannello_viewport02, Visible}});
+}
+
+void UInGameMenuWidget::
+    BndEvt__Button_Home_K2Node_ComponentBoundEvent_5_OnButtonClickedEvent__DelegateSignature() {
+  SetPanels(
+      {{pannello_menu01, Visible}, {pannello_viewport01, Hidden}, {pannello_viewport02, Hidden}});
+}
+
+void UInGameMenuWidget::
+    BndEvt__Button_Opzioni_K2Node_ComponentBoundEvent_11_OnButtonClickedEvent__DelegateSignature() {
+  SetPanels({{pannello_menu02, Visible}});
+}
+
+void UInGameMenuWidget::
+    BndEvt__Button_Exit_K2Node_ComponentBoundEvent_8_OnButtonClickedEvent__DelegateSignature() {
+  SetPanels({{pannello_menu01, Hidden},
+             {pannello_menu02, Hidden},
+             {pannello_viewport01, Visible},
+             {pannello_viewport02, Visible}});
+}
+
+void UInGameMenuWidget::
+    BndEvt__pulsante_tornaawindows_K2Node_ComponentBoundEvent_3_OnButtonClickedEvent__DelegateSignature() {
+  DisplaySettings::ApplyQualityLevel4();
+  GameplayStatics::OpenLevel(this, FName("avvio"), true, {});
+}
+
+DEFINE_MENU_DISPLAY_SETTINGS_HANDLERS(UInGameMenuWidget)
+
+// Hover rows: handler, colour member number, label, hovered or not.
+#define IN_GAME_MENU_HOVER_HANDLERS(X)                                                                               \
+  X(BndEvt__pulsante_tornaawindows_K2Node_ComponentBoundEvent_5_OnButtonHoverEvent__DelegateSignature,               \
+    21, testo_tornaalmenuprincipale, Unhovered)                                                                      \
+  X(BndEvt__pulsante_tornaawindows_K2Node_ComponentBoundEvent_4_OnButtonHoverEvent__DelegateSignature,               \
+    20, testo_tornaalmenuprincipale, Hovered)                                                                        \
+  X(BndEvt__pulsante_qualitagrafica_hd_K2Node_ComponentBoundEvent_33_OnButtonHoverEvent__DelegateSignature,          \
+    19, testo_qualitagrafica_hd, Unhovered)                                                                          \
+  X(BndEvt__pulsante_qualitagrafica_hd_K2Node_ComponentBoundEvent_32_OnButtonHoverEvent__DelegateSignature,          \
+    18, testo_qualitagrafica_hd, Hovered)                                                                            \
+  X(BndEvt__pulsante_qualitagrafica_halfhd_K2Node_ComponentBoundEvent_30_OnButtonHoverEvent__DelegateSignature,      \
+    17, testo_qualitagrafica_halfhd, Unhovered)                                                                      \
+  X(BndEvt__pulsante_qualitagrafica_halfhd_K2Node_ComponentBoundEvent_29_OnButtonHoverEvent__DelegateSignature,      \
+    16, testo_qualitagrafica_halfhd, Hovered)                                                                        \
+  X(BndEvt__pulsante_qualitagrafica_fullhd_K2Node_ComponentBoundEvent_21_OnButtonHoverEvent__DelegateSignature,      \
+    15, testo_qualitagrafica_fullhd, Unhovered)                                                                      \
+  X(BndEvt__pulsante_qualitagrafica_fullhd_K2Node_ComponentBoundEvent_20_OnButtonHoverEvent__DelegateSignature,      \
+    14, testo_qualitagrafica_fullhd, Hovered)                                                                        \
+  X(BndEvt__pulsante_opzioni_qualita_bassa_K2Node_ComponentBoundEvent_27_OnButtonHoverEvent__DelegateSignature,      \
+    13, testo_qualitagrafica_media, Unhovered)                                                                       \
+  X(BndEvt__pulsante_opzioni_qualita_bassa_K2Node_ComponentBoundEvent_26_OnButtonHoverEvent__DelegateSignature,      \
+    12, testo_qualitagrafica_media, Hovered)                                                                         \
+  X(BndEvt__pulsante_opzioni_qualita_media_K2Node_ComponentBoundEvent_25_OnButtonHoverEvent__DelegateSignature,      \
+    11, testo_qualitagrafica_alta, Unhovered)                                                                        \
+  X(BndEvt__pulsante_opzioni_qualita_media_K2Node_ComponentBoundEvent_24_OnButtonHoverEvent__DelegateSignature,      \
+    10, testo_qualitagrafica_alta, Hovered)                                                                          \
+  X(BndEvt__pulsante_opzioni_qualita_alta_K2Node_ComponentBoundEvent_23_OnButtonHoverEvent__DelegateSignature,       \
+    9, testo_qualitagrafica_moltoalta, Unhovered)                                                                    \
+  X(BndEvt__pulsante_opzioni_qualita_alta_K2Node_ComponentBoundEvent_22_OnButtonHoverEvent__DelegateSignature,       \
+    8, testo_qualitagrafica_moltoalta, Hovered)                                                                      \
+  X(BndEvt__pulsante_opzioni_qualita_cinematica_K2Node_ComponentBoundEvent_19_OnButtonHoverEvent__DelegateSignature, \
+    7, testo_qualitagrafica_fotorealistica, Unhovered)                                                               \
+  X(BndEvt__pulsante_opzioni_qualita_cinematica_K2Node_ComponentBoundEvent_18_OnButtonHoverEvent__DelegateSignature, \
+    6, testo_qualitagrafica_fotorealistica, Hovered)                                                                 \
+  X(BndEvt__pulsante_chiudiguida_K2Node_ComponentBoundEvent_28_OnButtonHoverEvent__DelegateSignature,                \
+    5, testo_chiudiistruzioni, Unhovered)                                                                            \
+  X(BndEvt__pulsante_chiudiguida_K2Node_ComponentBoundEvent_21_OnButtonHoverEvent__DelegateSignature,                \
+    4, testo_chiudiistruzioni, Hovered)                                                                              \
+  X(BndEvt__Button_Opzioni_K2Node_ComponentBoundEvent_10_OnButtonHoverEvent__DelegateSignature, 3,                   \
+    testo_qualitagrafica_accented, Unhovered)                                                                        \
+  X(BndEvt__Button_Opzioni_K2Node_ComponentBoundEvent_9_OnButtonHoverEvent__DelegateSignature, 2,                    \
+    testo_qualitagrafica_accented, Hovered)                                                                          \
+  X(BndEvt__Button_Exit_K2Node_ComponentBoundEvent_7_OnButtonHoverEvent__DelegateSignature, 1,                       \
+    testo_chiudimenu, Unhovered)                                                                                     \
+  X(BndEvt__Button_Exit_K2Node_ComponentBoundEvent_6_OnButtonHoverEvent__DelegateSignature, 0,                       \
+    testo_chiudimenu, Hovered)
+
+#define DEFINE_IN_GAME_MENU_HOVER(Handler, Number, Label, Hover) \
+  DEFINE_MENU_HOVER_HANDLER(UInGameMenuWidget, Handler, Number, Label, Hover)
+IN_GAME_MENU_HOVER_HANDLERS(DEFINE_IN_GAME_MENU_HOVER)

@@ -1,0 +1,4 @@
+#include "ClothingSystemRuntimeNv/ClothingSimulationFactoryNv.h"
+
+IMPLEMENT_ENGINE_CLASS(UClothingSimulationFactoryNv, "/Script/ClothingSystemRuntimeNv",
+                       "ClothingSimulationFactoryNv", CLASS_None, "Engine")
