@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Core/Log.h"
+#include "Engine/LevelLoader.h"
+#include "Engine/World.h"
+#include "Launch/EngineLoop.h"
+
+namespace {
+
+class LevelTravelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SavedDir =
+        std::filesystem::temp_directory_path() /
+        ("quorvella_travel_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    FEngineStartup Startup;
+    Startup.ContentDir = QUORVELLA_CONTENT_DIR;
+    Startup.SavedDir = SavedDir.string();
+    ASSERT_TRUE(EngineLoop::Init(Startup));
+    FOutputLog::Get().Clear();
+  }
+  void TearDown() override {
+    EngineLoop::Exit();
+    std::filesystem::remove_all(SavedDir);
+  }
+  std::filesystem::path SavedDir;
+};
+
+std::string WriteTemp(const std::string& Name, const std::string& Content) {
+  const auto Path = std::filesystem::temp_directory_path() / Name;
+  std::ofstream(Path) << Content;
+  return Path.string();
+}
+
+}  // namespace
+
+TEST_F(LevelTravelTest, OpenTravelsAtTheEndOfTheFrame) {
+  UWorld* Launch = FEngine::Get().GetWorld();
+  ASSERT_EQ(Launch->GetMapName(), "avvio");
+  EXPECT_TRUE(FEngine::Get().Exec("open navigazione02"));
+  EXPECT_EQ(FEngine::Get().GetWorld(), Launch);
+  FEngine::Get().Tick();
+  ASSERT_NE(FEngine::Get().GetWorld(), nullptr);
+  EXPECT_EQ(FEngine::Get().GetWorld()->GetMapName(), "navigazione02");
+  EXPECT_EQ(FEngine::Get().GetWorld()->GetLatentActionManager().NumPending(), 0);
+}
+
+TEST_F(LevelTravelTest, AMapThatDoesNotExistIsAnErrorAndTheLevelStays) {
+  const char* Names[] = {"nessuna_stanza", "../Config/DefaultEngine", "/etc/passwd", "a b", ""};
+  for (const char* Name : Names) {
+    FOutputLog::Get().Clear();
+    FEngine::Get().SetClientTravel(Name);
+    FEngine::Get().Tick();
+    EXPECT_EQ(FEngine::Get().GetWorld()->GetMapName(), "avvio") << Name;
+    EXPECT_EQ(FOutputLog::Get().Count("LogEngine", "no such map"), 1) << Name;
+  }
+}
+
+TEST_F(LevelTravelTest, UnknownConsoleCommandIsReportedAndChangesNothing) {
+  EXPECT_FALSE(FEngine::Get().Exec("teletrasporta ovunque"));
+  EXPECT_EQ(FOutputLog::Get().Count("LogConsole", "not recognized"), 1);
+  FEngine::Get().Exec("r.setres 0x0");
+  FEngine::Get().Exec("r.setres banana");
+  EXPECT_EQ(FEngine::Get().GetSystemResolution(), (FIntPoint{1920, 1080}));
+  EXPECT_EQ(FOutputLog::Get().Count("LogConsole", "bad resolution"), 2);
+}
+
+TEST(LevelFileTest, MalformedLevelFilesAreReportedWithTheirPlace) {
+  struct FCase {
+    const char* Content;
+    const char* Expected;
+  };
+  const FCase Cases[] = {
+      {R"({"gameMode": {"hud": 5}})", "gameMode.hud: expected a string"},
+      {R"({"actors": [{"name": "x"}]})", "actors[0]: missing \"class\""},
+      {R"({"actors": [{"class": "/Game/A.A_C", "location": [1, 2]}]})",
+       "actors[0].location: expected [x, y, z]"},
+      {R"({"playerStart": {"location": "here"}})", "playerStart.location"},
+      {R"({"streamingLevels": ["../up"]})", "streamingLevels: expected level names"},
+      {R"({"actors": [)", "malformed at byte"},
+  };
+  for (const FCase& Case : Cases) {
+    const std::string Path = WriteTemp("quorvella_level.json", Case.Content);
+    FOutputLog::Get().Clear();
+    FLevelDescription Level;
+    EXPECT_FALSE(ReadLevelFile(Path, Level)) << Case.Content;
+    EXPECT_EQ(FOutputLog::Get().Count("LogLoad", Case.Expected), 1) << Case.Content;
+    EXPECT_EQ(FOutputLog::Get().Count("LogLoad", Path), 1) << Case.Content;
+    std::filesystem::remove(Path);
+  }
+}
