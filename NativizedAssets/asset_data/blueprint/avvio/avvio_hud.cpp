@@ -1,27 +1,17 @@
 #include "asset_data/blueprint/avvio/avvio_hud.h"
 
+#include "Shared/MenuHUDRecords.h"
 #include "asset_data/blueprint/avvio/avvio_widget.h"
 
 namespace {
 using namespace ConvertedClass;
 using ThisClass = avvio_hud_C;
-
-constexpr ReflectedFunction<ThisClass> Functions[] = {
-    CONVERTED_EVENT(EngineEvent, ReceiveBeginPlay)};
-constexpr auto FunctionList = MakeFunctionList<Functions>();
-constexpr auto NativeFunctions = MakeNativeFunctionTable<Functions>();
-
-constexpr std::array Variables = {
-    CONVERTED_OBJECT_VARIABLE(PropertyFlagSet::Component, DefaultSceneRoot, USceneComponent),
-};
-constexpr auto PropertyList = ReversedRecordList(Variables);
-
-constexpr ClassParameterBlock ClassParams =
-    MakeClassParameterBlock<ThisClass>(FunctionList, PropertyList);
+using Records = TMenuHUDRecords<ThisClass>;
 }  // namespace
 
-constinit const ConvertedClassDescriptor avvio_hud_C::Descriptor = MakeDescriptor<ThisClass>(
-    "/Game/asset_data/blueprint/avvio/avvio_hud", "avvio_hud_C", ClassParams, NativeFunctions);
+constinit const ConvertedClassDescriptor avvio_hud_C::Descriptor =
+    MakeDescriptor<ThisClass>("/Game/asset_data/blueprint/avvio/avvio_hud", "avvio_hud_C",
+                              Records::ClassParams, Records::NativeFunctions);
 
 avvio_hud_C::avvio_hud_C() = default;
 

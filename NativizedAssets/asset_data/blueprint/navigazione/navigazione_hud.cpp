@@ -1,28 +1,17 @@
 #include "asset_data/blueprint/navigazione/navigazione_hud.h"
 
+#include "Shared/MenuHUDRecords.h"
 #include "asset_data/blueprint/navigazione/navigazione_widget.h"
 
 namespace {
 using namespace ConvertedClass;
 using ThisClass = navigazione_hud_C;
-
-constexpr ReflectedFunction<ThisClass> Functions[] = {
-    CONVERTED_EVENT(EngineEvent, ReceiveBeginPlay)};
-constexpr auto FunctionList = MakeFunctionList<Functions>();
-constexpr auto NativeFunctions = MakeNativeFunctionTable<Functions>();
-
-constexpr std::array Variables = {
-    CONVERTED_OBJECT_VARIABLE(PropertyFlagSet::Component, DefaultSceneRoot, USceneComponent),
-};
-constexpr auto PropertyList = ReversedRecordList(Variables);
-
-constexpr ClassParameterBlock ClassParams =
-    MakeClassParameterBlock<ThisClass>(FunctionList, PropertyList);
+using Records = TMenuHUDRecords<ThisClass>;
 }  // namespace
 
 constinit const ConvertedClassDescriptor navigazione_hud_C::Descriptor =
     MakeDescriptor<ThisClass>("/Game/asset_data/blueprint/navigazione/navigazione_hud",
-                              "navigazione_hud_C", ClassParams, NativeFunctions);
+                              "navigazione_hud_C", Records::ClassParams, Records::NativeFunctions);
 
 navigazione_hud_C::navigazione_hud_C() = default;
 

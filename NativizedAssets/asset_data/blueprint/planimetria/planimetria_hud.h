@@ -1,10 +1,10 @@
 #pragma once
 // The floor plan's HUD.
 
-#include "Engine/HUD.h"
 #include "Shared/ConvertedClass.h"
+#include "Shared/MenuHUD.h"
 
-class planimetria_hud_C : public AHUD {
+class planimetria_hud_C : public AMenuHUD {
   CONVERTED_CLASS_BODY(planimetria_hud_C, AHUD)
  public:
   planimetria_hud_C();
