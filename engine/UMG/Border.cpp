@@ -6,14 +6,6 @@
 IMPLEMENT_ENGINE_CLASS(UBorderSlot, "/Script/UMG", "BorderSlot", 0, "Engine")
 IMPLEMENT_ENGINE_CLASS(UBorder, "/Script/UMG", "Border", 0, "Engine")
 
-void UBorderSlot::CopyFrom(const UVisual& Source, FDuplicationMap& Map) {
-  Super::CopyFrom(Source, Map);
-  const auto& From = static_cast<const UBorderSlot&>(Source);
-  Padding = From.Padding;
-  HorizontalAlignment = From.HorizontalAlignment;
-  VerticalAlignment = From.VerticalAlignment;
-}
-
 UBorder::UBorder() {
   bIsVariable = false;
 }

@@ -3,21 +3,9 @@
 
 #include "UMG/PanelWidget.h"
 
-class UBorderSlot : public UPanelSlot {
+class UBorderSlot
+    : public TAlignedSlot<FSlotDefaults{FMargin(4, 2, 4, 2), HAlign_Fill, VAlign_Fill}> {
   DECLARE_ENGINE_CLASS(UBorderSlot, UPanelSlot)
- public:
-  void SetPadding(const FMargin& InPadding) { Padding = InPadding; }
-  void SetHorizontalAlignment(EHorizontalAlignment Alignment) { HorizontalAlignment = Alignment; }
-  void SetVerticalAlignment(EVerticalAlignment Alignment) { VerticalAlignment = Alignment; }
-
-  void CopyFrom(const UVisual& Source, FDuplicationMap& Map) override;
-  FSlotAlignment GetContentAlignment() const override {
-    return {Padding, HorizontalAlignment, VerticalAlignment};
-  }
-
-  FMargin Padding{4, 2, 4, 2};
-  EHorizontalAlignment HorizontalAlignment = HAlign_Fill;
-  EVerticalAlignment VerticalAlignment = VAlign_Fill;
 };
 
 class UBorder : public UContentWidget {

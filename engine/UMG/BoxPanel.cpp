@@ -79,23 +79,16 @@ void ArrangeBoxChildren(const FWidgetLayout& Layout, const UPanelWidget& Box, bo
   }
 }
 
-template <typename TSlot>
-void CopyBoxSlot(TSlot& Target, const TSlot& From) {
-  Target.Size = From.Size;
-  Target.Padding = From.Padding;
-  Target.HorizontalAlignment = From.HorizontalAlignment;
-  Target.VerticalAlignment = From.VerticalAlignment;
-}
 }  // namespace
 
 void UHorizontalBoxSlot::CopyFrom(const UVisual& Source, FDuplicationMap& Map) {
-  Super::CopyFrom(Source, Map);
-  CopyBoxSlot(*this, static_cast<const UHorizontalBoxSlot&>(Source));
+  TAlignedSlot::CopyFrom(Source, Map);
+  Size = static_cast<const UHorizontalBoxSlot&>(Source).Size;
 }
 
 void UVerticalBoxSlot::CopyFrom(const UVisual& Source, FDuplicationMap& Map) {
-  Super::CopyFrom(Source, Map);
-  CopyBoxSlot(*this, static_cast<const UVerticalBoxSlot&>(Source));
+  TAlignedSlot::CopyFrom(Source, Map);
+  Size = static_cast<const UVerticalBoxSlot&>(Source).Size;
 }
 
 UHorizontalBox::UHorizontalBox() {

@@ -24,14 +24,6 @@ IMPLEMENT_ENGINE_CLASS(UButtonSlot, "/Script/UMG", "ButtonSlot", 0, "Engine")
 IMPLEMENT_ENGINE_CLASS_WITH_NATIVES(UButton, "/Script/UMG", "Button", 0, "Engine",
                                     &RegisterButtonNatives)
 
-void UButtonSlot::CopyFrom(const UVisual& Source, FDuplicationMap& Map) {
-  Super::CopyFrom(Source, Map);
-  const auto& From = static_cast<const UButtonSlot&>(Source);
-  Padding = From.Padding;
-  HorizontalAlignment = From.HorizontalAlignment;
-  VerticalAlignment = From.VerticalAlignment;
-}
-
 bool UButton::IsHovered() const {
   return FGameViewport::Get().GetHoveredButton() == this;
 }

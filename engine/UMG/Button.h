@@ -4,21 +4,9 @@
 #include "CoreUObject/ScriptDelegates.h"
 #include "UMG/PanelWidget.h"
 
-class UButtonSlot : public UPanelSlot {
+class UButtonSlot
+    : public TAlignedSlot<FSlotDefaults{FMargin(4, 2, 4, 2), HAlign_Center, VAlign_Center}> {
   DECLARE_ENGINE_CLASS(UButtonSlot, UPanelSlot)
- public:
-  void SetPadding(const FMargin& InPadding) { Padding = InPadding; }
-  void SetHorizontalAlignment(EHorizontalAlignment Alignment) { HorizontalAlignment = Alignment; }
-  void SetVerticalAlignment(EVerticalAlignment Alignment) { VerticalAlignment = Alignment; }
-
-  void CopyFrom(const UVisual& Source, FDuplicationMap& Map) override;
-  FSlotAlignment GetContentAlignment() const override {
-    return {Padding, HorizontalAlignment, VerticalAlignment};
-  }
-
-  FMargin Padding{4, 2, 4, 2};
-  EHorizontalAlignment HorizontalAlignment = HAlign_Center;
-  EVerticalAlignment VerticalAlignment = VAlign_Center;
 };
 
 // The events are also reflected multicast delegate properties of the class ("OnClicked",

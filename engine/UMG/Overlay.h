@@ -3,21 +3,8 @@
 
 #include "UMG/PanelWidget.h"
 
-class UOverlaySlot : public UPanelSlot {
+class UOverlaySlot : public TAlignedSlot<FSlotDefaults{FMargin(), HAlign_Left, VAlign_Top}> {
   DECLARE_ENGINE_CLASS(UOverlaySlot, UPanelSlot)
- public:
-  void SetPadding(const FMargin& InPadding) { Padding = InPadding; }
-  void SetHorizontalAlignment(EHorizontalAlignment Alignment) { HorizontalAlignment = Alignment; }
-  void SetVerticalAlignment(EVerticalAlignment Alignment) { VerticalAlignment = Alignment; }
-
-  void CopyFrom(const UVisual& Source, FDuplicationMap& Map) override;
-  FSlotAlignment GetContentAlignment() const override {
-    return {Padding, HorizontalAlignment, VerticalAlignment};
-  }
-
-  FMargin Padding;
-  EHorizontalAlignment HorizontalAlignment = HAlign_Left;
-  EVerticalAlignment VerticalAlignment = VAlign_Top;
 };
 
 class UOverlay : public UPanelWidget {

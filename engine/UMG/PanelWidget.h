@@ -21,6 +21,40 @@ class UPanelSlot : public UVisual {
   UWidget* Content = nullptr;
 };
 
+// A slot's own defaults for the padding and alignment of its content.
+struct FSlotDefaults {
+  FMargin Padding;
+  EHorizontalAlignment HorizontalAlignment;
+  EVerticalAlignment VerticalAlignment;
+};
+
+// The slots that place their content with padding and alignment, starting at their panel's
+// defaults. Each slot class derives from this with its defaults and declares its own class.
+template <FSlotDefaults Defaults>
+class TAlignedSlot : public UPanelSlot {
+ public:
+  void SetPadding(const FMargin& InPadding) { Padding = InPadding; }
+  void SetHorizontalAlignment(EHorizontalAlignment Alignment) { HorizontalAlignment = Alignment; }
+  void SetVerticalAlignment(EVerticalAlignment Alignment) { VerticalAlignment = Alignment; }
+
+  void CopyFrom(const UVisual& Source, FDuplicationMap& Map) override {
+    UPanelSlot::CopyFrom(Source, Map);
+    const auto& From = static_cast<const TAlignedSlot&>(Source);
+    Padding = From.Padding;
+    HorizontalAlignment = From.HorizontalAlignment;
+    VerticalAlignment = From.VerticalAlignment;
+  }
+  FSlotAlignment GetContentAlignment() const override {
+    return {Padding, HorizontalAlignment, VerticalAlignment};
+  }
+
+  FMargin Padding = Defaults.Padding;
+  EHorizontalAlignment HorizontalAlignment = Defaults.HorizontalAlignment;
+  EVerticalAlignment VerticalAlignment = Defaults.VerticalAlignment;
+};
+
+inline constexpr FSlotDefaults FillSlotDefaults{FMargin(), HAlign_Fill, VAlign_Fill};
+
 class UPanelWidget : public UWidget {
   DECLARE_ENGINE_CLASS(UPanelWidget, UWidget)
  public:

@@ -4,23 +4,13 @@
 
 #include "UMG/PanelWidget.h"
 
-class UVerticalBoxSlot : public UPanelSlot {
+class UVerticalBoxSlot : public TAlignedSlot<FillSlotDefaults> {
   DECLARE_ENGINE_CLASS(UVerticalBoxSlot, UPanelSlot)
  public:
   void SetSize(const FSlateChildSize& InSize) { Size = InSize; }
-  void SetPadding(const FMargin& InPadding) { Padding = InPadding; }
-  void SetHorizontalAlignment(EHorizontalAlignment Alignment) { HorizontalAlignment = Alignment; }
-  void SetVerticalAlignment(EVerticalAlignment Alignment) { VerticalAlignment = Alignment; }
-
   void CopyFrom(const UVisual& Source, FDuplicationMap& Map) override;
-  FSlotAlignment GetContentAlignment() const override {
-    return {Padding, HorizontalAlignment, VerticalAlignment};
-  }
 
   FSlateChildSize Size{ESlateSizeRule::Automatic};
-  FMargin Padding;
-  EHorizontalAlignment HorizontalAlignment = HAlign_Fill;
-  EVerticalAlignment VerticalAlignment = VAlign_Fill;
 };
 
 class UVerticalBox : public UPanelWidget {

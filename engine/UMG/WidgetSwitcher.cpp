@@ -8,14 +8,6 @@
 IMPLEMENT_ENGINE_CLASS(UWidgetSwitcherSlot, "/Script/UMG", "WidgetSwitcherSlot", 0, "Engine")
 IMPLEMENT_ENGINE_CLASS(UWidgetSwitcher, "/Script/UMG", "WidgetSwitcher", 0, "Engine")
 
-void UWidgetSwitcherSlot::CopyFrom(const UVisual& Source, FDuplicationMap& Map) {
-  Super::CopyFrom(Source, Map);
-  const auto& From = static_cast<const UWidgetSwitcherSlot&>(Source);
-  Padding = From.Padding;
-  HorizontalAlignment = From.HorizontalAlignment;
-  VerticalAlignment = From.VerticalAlignment;
-}
-
 UWidgetSwitcher::UWidgetSwitcher() {
   bIsVariable = false;
 }

@@ -3,21 +3,8 @@
 
 #include "UMG/PanelWidget.h"
 
-class UWidgetSwitcherSlot : public UPanelSlot {
+class UWidgetSwitcherSlot : public TAlignedSlot<FillSlotDefaults> {
   DECLARE_ENGINE_CLASS(UWidgetSwitcherSlot, UPanelSlot)
- public:
-  void SetPadding(const FMargin& InPadding) { Padding = InPadding; }
-  void SetHorizontalAlignment(EHorizontalAlignment Alignment) { HorizontalAlignment = Alignment; }
-  void SetVerticalAlignment(EVerticalAlignment Alignment) { VerticalAlignment = Alignment; }
-
-  void CopyFrom(const UVisual& Source, FDuplicationMap& Map) override;
-  FSlotAlignment GetContentAlignment() const override {
-    return {Padding, HorizontalAlignment, VerticalAlignment};
-  }
-
-  FMargin Padding;
-  EHorizontalAlignment HorizontalAlignment = HAlign_Fill;
-  EVerticalAlignment VerticalAlignment = VAlign_Fill;
 };
 
 class UWidgetSwitcher : public UPanelWidget {
