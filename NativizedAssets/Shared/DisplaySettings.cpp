@@ -25,7 +25,9 @@ void ApplyResolution(UObject* MenuWidget, const char* Command) {
 void ApplyQualityPreset(const FQualityPreset& Preset) {
   UGameUserSettings* Settings = UGameUserSettings::GetGameUserSettings();
   for (int32 Group = 0; Group < 8; ++Group) {
-    if (IsValid(Settings)) (Settings->*QualitySetters[Group])(Preset.Levels[Group]);
+    // Read into a local: GCC 12's bounds sanitizer misreads an indexed member pointer in ->*.
+    const FQualitySetter Setter = QualitySetters[Group];
+    if (IsValid(Settings)) (Settings->*Setter)(Preset.Levels[Group]);
   }
   if (IsValid(Settings)) Settings->ApplySettings(false);
 }

@@ -2,6 +2,12 @@
 
 #include "Core/Log.h"
 
+namespace {
+// Frame times summed in single precision fall a hair short of whole seconds: a wait of 1 s at
+// 60 Hz ends on frame 60, not 61.
+constexpr float CompletionTolerance = 1e-5f;
+}  // namespace
+
 bool FLatentActionManager::AddDelay(float Duration, const FLatentActionInfo& Info) {
   if (!Info.CallbackTarget) {
     UE_LOG("LogScript", ELogVerbosity::Warning, "Delay of {} has no callback target",
@@ -31,7 +37,7 @@ void FLatentActionManager::ProcessLatentActions(float DeltaSeconds) {
     FPendingAction& Action = Actions[Index];
     const bool bTargetGone = !IsValid(Action.Target.Get());
     if (!bTargetGone) Action.TimeRemaining -= DeltaSeconds;
-    if (bTargetGone || Action.TimeRemaining <= 0.0f) {
+    if (bTargetGone || Action.TimeRemaining <= CompletionTolerance) {
       if (!bTargetGone) Completed.push_back(Action);
       Actions.erase(Actions.begin() + std::ptrdiff_t(Index));
     } else {
