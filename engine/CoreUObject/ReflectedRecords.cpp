@@ -1,7 +1,7 @@
 #include "CoreUObject/ReflectedRecords.h"
 
 #include <cstring>
-#include <vector>
+#include <memory>
 
 #include "Core/Log.h"
 #include "CoreUObject/Package.h"
@@ -54,10 +54,10 @@ void AddNativeFunctionTable(UClass* Class, const NativeFunctionEntry* Entries, i
 namespace {
 // The position of a bool: the first byte that its set routine changes in a zeroed owner block.
 bool FindBoolByte(const ReflectedPropertyRecord& Record, int32& OutOffset, uint8& OutMask) {
-  std::vector<uint8> Scratch(Record.SizeOfOuter, 0);
-  if (!Record.SetBitFunc || Scratch.empty()) return false;
-  Record.SetBitFunc(Scratch.data());
-  for (size_t Index = 0; Index < Scratch.size(); ++Index) {
+  if (!Record.SetBitFunc || Record.SizeOfOuter == 0) return false;
+  const std::unique_ptr<uint8[]> Scratch(new uint8[Record.SizeOfOuter]());
+  Record.SetBitFunc(Scratch.get());
+  for (size_t Index = 0; Index < Record.SizeOfOuter; ++Index) {
     if (Scratch[Index] != 0) {
       OutOffset = int32(Index);
       OutMask = Scratch[Index];
