@@ -1,0 +1,145 @@
+// A visit of a room run through the program as a person would run it: from the launch menu into
+// the room, a few steps forward, and back through the in-game menu.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct FRunResult {
+  int ExitStatus = -1;
+  std::string Output;
+};
+
+std::string Quoted(const std::string& Text) {
+  std::string Result = "'";
+  for (const char Character : Text)
+    Result += Character == '\'' ? std::string("'\\''") : std::string(1, Character);
+  return Result + "'";
+}
+
+// Runs the command with standard input closed and collects its standard output and error.
+FRunResult RunCommand(const std::string& Command) {
+  FRunResult Result;
+  FILE* Pipe = ::popen((Command + " 2>&1 </dev/null").c_str(), "r");
+  if (!Pipe) return Result;
+  std::array<char, 4096> Buffer;
+  while (const size_t Read = std::fread(Buffer.data(), 1, Buffer.size(), Pipe)) {
+    Result.Output.append(Buffer.data(), Read);
+  }
+  const int Status = ::pclose(Pipe);
+  Result.ExitStatus = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+  return Result;
+}
+
+// The X coordinate of a "standing at (X, Y, Z), ..." line.
+float StandingX(const std::string& Line) {
+  float X = 0, Y = 0, Z = 0;
+  EXPECT_EQ(std::sscanf(Line.c_str(), "standing at (%f, %f, %f)", &X, &Y, &Z), 3) << Line;
+  return X;
+}
+
+constexpr const char* VisitScript = R"(# into the first room, a few steps, and back
+wait 3.1
+click pulsante_avviaesperienza01
+wait 1.1
+click pulsante_chiudiistruzioni
+where
+hold W
+wait 1
+release W
+where
+click pulsante_menu
+click pulsante_tornaalmenuprincipale
+wait 3.1
+screen
+)";
+
+class WalkthroughVisitTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WorkDir = fs::temp_directory_path() / ("quorvella-walk-" + std::to_string(::getpid()));
+    fs::remove_all(WorkDir);
+    fs::create_directories(WorkDir / "Saved");
+    std::ofstream(WorkDir / "visit.txt") << VisitScript;
+  }
+  void TearDown() override {
+    std::error_code Ignored;
+    fs::remove_all(WorkDir, Ignored);
+  }
+  fs::path WorkDir;
+};
+
+}  // namespace
+
+TEST_F(WalkthroughVisitTest, IntoTheRoomAFewStepsAndBackToTheLaunchMenu) {
+  const FRunResult Result =
+      RunCommand(Quoted(QUORVELLA_APP_PATH) + " --content " + Quoted(QUORVELLA_CONTENT_DIR) +
+                 " --saved " + Quoted((WorkDir / "Saved").string()) + " --script " +
+                 Quoted((WorkDir / "visit.txt").string()));
+  ASSERT_EQ(Result.ExitStatus, 0) << Result.Output;
+  const std::string& Output = Result.Output;
+
+  std::vector<std::string> Lines;
+  std::istringstream Stream(Output);
+  for (std::string Line; std::getline(Stream, Line);) Lines.push_back(Line);
+
+  // The key lines, in the order the visit produces them (each one the start of a line).
+  const char* const KeyLines[] = {
+      "> click pulsante_avviaesperienza01",
+      "  > shown: pannello_caricamento",
+      "> wait 1.1",
+      "  > Map 'navigazione01' loaded",
+      "  > shown: pannello_istruzioni",
+      "> click pulsante_chiudiistruzioni",
+      "  > shown: pannello_viewport01",
+      "  > shown: pannello_viewport02",
+      "  > hidden: pannello_istruzioni",
+      "> where",
+      "standing at ",
+      "> hold W",
+      "> where",
+      "standing at ",
+      "> click pulsante_menu",
+      "  > shown: pannello_menu01",
+      "> click pulsante_tornaalmenuprincipale",
+      "  > Map 'avvio' loaded",
+      "  > shown: pannello_intro",
+      "> wait 3.1",
+      "  > shown: pannello_menu00",
+      "> screen",
+      "map avvio",
+  };
+  std::vector<std::string> Standing;
+  size_t From = 0;
+  for (const std::string_view Key : KeyLines) {
+    while (From < Lines.size() && Lines[From].rfind(Key, 0) != 0) ++From;
+    ASSERT_LT(From, Lines.size()) << "missing, or out of order: " << Key << "\n" << Output;
+    if (Key == "standing at ") Standing.push_back(Lines[From]);
+    ++From;
+  }
+  ASSERT_EQ(Standing.size(), 2u);
+  EXPECT_EQ(Standing[0].rfind("standing at (0.00, 0.00, 90.00)", 0), 0u) << Standing[0];
+  const float Walked = StandingX(Standing[1]) - StandingX(Standing[0]);
+  EXPECT_GT(Walked, 45.0f) << Standing[1];
+  EXPECT_LE(Walked, 50.0f) << Standing[1];
+  EXPECT_NE(Standing[1].find(", 0.00, 90.00)"), std::string::npos) << Standing[1];
+  EXPECT_EQ(Output.find("  ! "), std::string::npos) << Output;
+
+  std::ifstream File(WorkDir / "Saved" / "Config" / "GameUserSettings.ini");
+  std::stringstream Saved;
+  Saved << File.rdbuf();
+  EXPECT_NE(Saved.str().find("sg.ShadingQuality=4\n"), std::string::npos) << Saved.str();
+}
