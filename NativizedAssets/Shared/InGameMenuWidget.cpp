@@ -3,7 +3,7 @@
 #include "Engine/GameplayStatics.h"
 #include "Shared/EventGraph.h"
 #include "Shared/MenuHandlers.h"
-#include "Shared/WidgetTreeSpec.h"
+#include "Shared/WidgetTreeData.h"
 #include "UMG/Button.h"
 #include "UMG/HorizontalBox.h"
 #include "UMG/TextBlock.h"

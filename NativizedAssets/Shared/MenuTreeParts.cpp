@@ -15,44 +15,44 @@ namespace {
 constexpr float SettingsColumnWidth = 335.16812f;
 }  // namespace
 
-FWidgetSpec Panel(const char* Name, const char* SlotName, FAnchors Anchors, FMargin Offsets,
-                  std::vector<FWidgetSpec> Children) {
-  FWidgetSpec Spec{&UHorizontalBox::StaticClass, Name};
+FWidgetNode Panel(const char* Name, const char* SlotName, FAnchors Anchors, FMargin Offsets,
+                  std::vector<FWidgetNode> Children) {
+  FWidgetNode Spec{&UHorizontalBox::StaticClass, Name};
   Spec.Slot = {.Name = SlotName, .Anchors = Anchors, .Offsets = Offsets};
   Spec.bIsVariable = true;
   Spec.Children = std::move(Children);
   return Spec;
 }
 
-FWidgetSpec Text(const char* Name, FSlotSpec Slot, FTextSpec Value, bool bIsVariable) {
-  FWidgetSpec Spec{&UTextBlock::StaticClass, Name, Slot};
+FWidgetNode Text(const char* Name, FSlotValues Slot, FTextValues Value, bool bIsVariable) {
+  FWidgetNode Spec{&UTextBlock::StaticClass, Name, Slot};
   Spec.Text = Value;
   if (bIsVariable) Spec.bIsVariable = true;
   return Spec;
 }
 
-FWidgetSpec Picture(const char* Name, FSlotSpec Slot, int32 Asset, FVector2D Size,
+FWidgetNode Picture(const char* Name, FSlotValues Slot, int32 Asset, FVector2D Size,
                     std::optional<FVector2D> Scale) {
-  FWidgetSpec Spec{&UImage::StaticClass, Name, Slot};
-  Spec.Image = FImageSpec{Asset, Size};
+  FWidgetNode Spec{&UImage::StaticClass, Name, Slot};
+  Spec.Image = FImageValues{Asset, Size};
   Spec.Scale = Scale;
   Spec.bIsVariable = false;
   return Spec;
 }
 
-FWidgetSpec Divider(const char* Name, FSlotSpec Slot, FVector2D Scale) {
-  FWidgetSpec Spec{&UBorder::StaticClass, Name, Slot};
+FWidgetNode Divider(const char* Name, FSlotValues Slot, FVector2D Scale) {
+  FWidgetNode Spec{&UBorder::StaticClass, Name, Slot};
   Spec.Scale = Scale;
   return Spec;
 }
 
-FSlotSpec HeadingDividerSlot(const char* SlotName) {
+FSlotValues HeadingDividerSlot(const char* SlotName) {
   return {.Name = SlotName, .Padding = FMargin(32, 20, 32, 0), .VerticalAlignment = VAlign_Center};
 }
 
-FWidgetSpec LabelledButton(const char* Name, FSlotSpec Slot, const char* LabelName, FTextSpec Label,
-                           EButtonLook Look) {
-  FWidgetSpec Spec{&UButton::StaticClass, Name, Slot};
+FWidgetNode LabelledButton(const char* Name, FSlotValues Slot, const char* LabelName,
+                           FTextValues Label, EButtonLook Look) {
+  FWidgetNode Spec{&UButton::StaticClass, Name, Slot};
   Spec.ButtonLook = Look;
   Spec.Children.push_back(Text(
       LabelName, {.Name = "ButtonSlot_0", .Padding = FMargin(0), .VerticalAlignment = VAlign_Fill},
@@ -60,21 +60,21 @@ FWidgetSpec LabelledButton(const char* Name, FSlotSpec Slot, const char* LabelNa
   return Spec;
 }
 
-FWidgetSpec MenuColumnPanel(const FMenuColumnNames& Names, std::vector<FWidgetSpec> Children) {
-  FWidgetSpec Column{
+FWidgetNode MenuColumnPanel(const FMenuColumnNames& Names, std::vector<FWidgetNode> Children) {
+  FWidgetNode Column{
       &UVerticalBox::StaticClass, Names.Column, {.Name = "BorderSlot_2", .Padding = FMargin(0)}};
   Column.Children = std::move(Children);
-  FWidgetSpec Border{&UBorder::StaticClass,
+  FWidgetNode Border{&UBorder::StaticClass,
                      Names.Border,
                      {.Name = "HorizontalBoxSlot_0", .SizeRule = ESlateSizeRule::Fill}};
-  Border.Border =
-      FBorderSpec{.Padding = FMargin(0), .DrawAs = ESlateBrushDrawType::Box, .BrushColor = Dimmed};
+  Border.Border = FBorderValues{
+      .Padding = FMargin(0), .DrawAs = ESlateBrushDrawType::Box, .BrushColor = Dimmed};
   Border.Children = {std::move(Column)};
   return Panel(Names.Panel, Names.PanelSlot, FAnchors(0, 0, 0, 1), FMargin(0, 0, 640, 0),
                {std::move(Border)});
 }
 
-FWidgetSpec MenuHeading(const char* Name, FTextSpec Value) {
+FWidgetNode MenuHeading(const char* Name, FTextValues Value) {
   return Text(Name,
               {.Name = "VerticalBoxSlot_0",
                .Padding = FMargin(0, 30, 0, 0),
@@ -82,26 +82,26 @@ FWidgetSpec MenuHeading(const char* Name, FTextSpec Value) {
               Value);
 }
 
-FWidgetSpec MenuDivider(const char* Name) {
+FWidgetNode MenuDivider(const char* Name) {
   return Divider(Name, HeadingDividerSlot("VerticalBoxSlot_1"));
 }
 
-FWidgetSpec MenuButton(const char* Name, const char* SlotName, float Top,
+FWidgetNode MenuButton(const char* Name, const char* SlotName, float Top,
                        std::optional<EHorizontalAlignment> Alignment, const char* LabelName,
-                       FTextSpec Label) {
+                       FTextValues Label) {
   return LabelledButton(
       Name, {.Name = SlotName, .Padding = FMargin(0, Top, 0, 0), .HorizontalAlignment = Alignment},
       LabelName, Label, EButtonLook::ClearBackgroundNoHover);
 }
 
-FWidgetSpec MenuLogo(const char* Name, int32 Asset) {
+FWidgetNode MenuLogo(const char* Name, int32 Asset) {
   return Picture(Name, {.Name = "VerticalBoxSlot_2", .Padding = FMargin(0, 150, 0, 0)}, Asset,
                  {500, 110}, FVector2D{0.8f, 1});
 }
 
-FWidgetSpec SettingsColumnPanel(const FSettingsColumnSpec& Spec) {
+FWidgetNode SettingsColumnPanel(const FSettingsColumnSpec& Spec) {
   auto Centred = [](const char* SlotName, float Top) {
-    return FSlotSpec{
+    return FSlotValues{
         .Name = SlotName, .Padding = FMargin(0, Top, 0, 0), .HorizontalAlignment = HAlign_Center};
   };
   auto Setting = [&](const char* Name, const char* SlotName, float Top, const char* Label,
@@ -110,7 +110,7 @@ FWidgetSpec SettingsColumnPanel(const FSettingsColumnSpec& Spec) {
                           EButtonLook::ClearBackground);
   };
   const auto& Keys = Spec.Keys;
-  FWidgetSpec Column{&UVerticalBox::StaticClass,
+  FWidgetNode Column{&UVerticalBox::StaticClass,
                      Spec.Column,
                      {.Name = "BorderSlot_1",
                       .Padding = FMargin(30, 0, 30, 0),
@@ -139,10 +139,10 @@ FWidgetSpec SettingsColumnPanel(const FSettingsColumnSpec& Spec) {
       Setting("pulsante_qualitagrafica_media", "VerticalBoxSlot_24", 30,
               "testo_qualitagrafica_media", Keys[8], "Media"),
   };
-  FWidgetSpec Border{&UBorder::StaticClass,
+  FWidgetNode Border{&UBorder::StaticClass,
                      Spec.Border,
                      {.Name = "HorizontalBoxSlot_0", .SizeRule = ESlateSizeRule::Fill}};
-  Border.Border = FBorderSpec{
+  Border.Border = FBorderValues{
       .Padding = FMargin(30, 0, 30, 0), .Tint = Dimmed, .VerticalAlignment = VAlign_Center};
   Border.Children = {std::move(Column)};
   return Panel("pannello_menu02", "CanvasPanelSlot_1", FAnchors(0, 0, 0, 1),

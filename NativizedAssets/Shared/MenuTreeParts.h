@@ -4,26 +4,26 @@
 
 #include <array>
 
-#include "Shared/WidgetTreeSpec.h"
+#include "Shared/WidgetTreeData.h"
 
 namespace MenuTreeParts {
 
 inline constexpr FLinearColor Dimmed{0, 0, 0, 0.8f};
 
 // A horizontal box on the root canvas; every panel is a member variable of its menu.
-FWidgetSpec Panel(const char* Name, const char* SlotName, FAnchors Anchors, FMargin Offsets,
-                  std::vector<FWidgetSpec> Children);
-FWidgetSpec Text(const char* Name, FSlotSpec Slot, FTextSpec Value, bool bIsVariable = false);
-FWidgetSpec Picture(const char* Name, FSlotSpec Slot, int32 Asset, FVector2D Size,
+FWidgetNode Panel(const char* Name, const char* SlotName, FAnchors Anchors, FMargin Offsets,
+                  std::vector<FWidgetNode> Children);
+FWidgetNode Text(const char* Name, FSlotValues Slot, FTextValues Value, bool bIsVariable = false);
+FWidgetNode Picture(const char* Name, FSlotValues Slot, int32 Asset, FVector2D Size,
                     std::optional<FVector2D> Scale = std::nullopt);
 // A border without content: a white bar across its slot, flattened by its render scale.
-FWidgetSpec Divider(const char* Name, FSlotSpec Slot, FVector2D Scale = {1, 0.7f});
+FWidgetNode Divider(const char* Name, FSlotValues Slot, FVector2D Scale = {1, 0.7f});
 // The slot of a divider under a column heading.
-FSlotSpec HeadingDividerSlot(const char* SlotName);
+FSlotValues HeadingDividerSlot(const char* SlotName);
 // A button whose label, a member variable, sits in ButtonSlot_0 with no padding, filling
 // vertically.
-FWidgetSpec LabelledButton(const char* Name, FSlotSpec Slot, const char* LabelName, FTextSpec Label,
-                           EButtonLook Look);
+FWidgetNode LabelledButton(const char* Name, FSlotValues Slot, const char* LabelName,
+                           FTextValues Label, EButtonLook Look);
 
 // The menu column: a panel at the left edge, 640 wide and full height, holding a dimmed border
 // and in it a vertical box with the column's children.
@@ -33,15 +33,15 @@ struct FMenuColumnNames {
   const char* Border;
   const char* Column;
 };
-FWidgetSpec MenuColumnPanel(const FMenuColumnNames& Names, std::vector<FWidgetSpec> Children);
+FWidgetNode MenuColumnPanel(const FMenuColumnNames& Names, std::vector<FWidgetNode> Children);
 // The column's heading (VerticalBoxSlot_0), its divider (VerticalBoxSlot_1), a button of the
 // column at a distance from the one above, and the logo at its foot (VerticalBoxSlot_2).
-FWidgetSpec MenuHeading(const char* Name, FTextSpec Value);
-FWidgetSpec MenuDivider(const char* Name);
-FWidgetSpec MenuButton(const char* Name, const char* SlotName, float Top,
+FWidgetNode MenuHeading(const char* Name, FTextValues Value);
+FWidgetNode MenuDivider(const char* Name);
+FWidgetNode MenuButton(const char* Name, const char* SlotName, float Top,
                        std::optional<EHorizontalAlignment> Alignment, const char* LabelName,
-                       FTextSpec Label);
-FWidgetSpec MenuLogo(const char* Name, int32 Asset);
+                       FTextValues Label);
+FWidgetNode MenuLogo(const char* Name, int32 Asset);
 
 // The display-settings column "pannello_menu02" right of the menu column: a picture, the
 // resolution heading, divider and three buttons, the quality heading, divider and four buttons.
@@ -60,6 +60,6 @@ struct FSettingsColumnSpec {
   // "Fotorealistica", "Molto Alta", "Alta", "Media".
   std::array<const char*, 9> Keys;
 };
-FWidgetSpec SettingsColumnPanel(const FSettingsColumnSpec& Spec);
+FWidgetNode SettingsColumnPanel(const FSettingsColumnSpec& Spec);
 
 }  // namespace MenuTreeParts

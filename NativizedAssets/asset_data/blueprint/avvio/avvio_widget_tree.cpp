@@ -12,9 +12,9 @@ namespace {
 using namespace AvvioWidgetAssets;
 using namespace MenuTreeParts;
 
-FWidgetSpec FullScreenPicture(const char* PanelName, const char* PanelSlot, const char* OverlayName,
+FWidgetNode FullScreenPicture(const char* PanelName, const char* PanelSlot, const char* OverlayName,
                               const char* BoxSlot, const char* ImageName, int32 Asset) {
-  FWidgetSpec Overlay{
+  FWidgetNode Overlay{
       &UOverlay::StaticClass, OverlayName, {.Name = BoxSlot, .SizeRule = ESlateSizeRule::Fill}};
   Overlay.Children.push_back(Picture(ImageName,
                                      {.Name = "OverlaySlot_0",
@@ -24,7 +24,7 @@ FWidgetSpec FullScreenPicture(const char* PanelName, const char* PanelSlot, cons
   return Panel(PanelName, PanelSlot, FAnchors(0, 0, 1, 1), FMargin(0), {Overlay});
 }
 
-FWidgetSpec MainMenuColumn() {
+FWidgetNode MainMenuColumn() {
   return MenuColumnPanel(
       {"pannello_menu01", "CanvasPanelSlot_4", "border01", "verticalbox01"},
       {
@@ -50,7 +50,7 @@ FWidgetSpec MainMenuColumn() {
       });
 }
 
-FWidgetSpec OptionsColumn() {
+FWidgetNode OptionsColumn() {
   return SettingsColumnPanel({
       .Border = "border02",
       .Column = "verticalbox02",
@@ -68,19 +68,19 @@ FWidgetSpec OptionsColumn() {
   });
 }
 
-FWidgetSpec LoadingScreen() {
-  FWidgetSpec Dimming{&UBorder::StaticClass,
+FWidgetNode LoadingScreen() {
+  FWidgetNode Dimming{&UBorder::StaticClass,
                       "border03",
                       {.Name = "OverlaySlot_5",
                        .HorizontalAlignment = HAlign_Fill,
                        .VerticalAlignment = VAlign_Fill}};
-  Dimming.Border = FBorderSpec{.Padding = FMargin(0),
-                               .Tint = Dimmed,
-                               .HorizontalAlignment = HAlign_Center,
-                               .VerticalAlignment = VAlign_Center};
-  FWidgetSpec Spacer{&USpacer::StaticClass, "spazio", {.Name = "VerticalBoxSlot_5"}};
+  Dimming.Border = FBorderValues{.Padding = FMargin(0),
+                                 .Tint = Dimmed,
+                                 .HorizontalAlignment = HAlign_Center,
+                                 .VerticalAlignment = VAlign_Center};
+  FWidgetNode Spacer{&USpacer::StaticClass, "spazio", {.Name = "VerticalBoxSlot_5"}};
   Spacer.SpacerSize = FVector2D{1, 10};
-  FWidgetSpec Message{&UVerticalBox::StaticClass,
+  FWidgetNode Message{&UVerticalBox::StaticClass,
                       "verticalbox03",
                       {.Name = "OverlaySlot_1",
                        .HorizontalAlignment = HAlign_Center,
@@ -96,7 +96,7 @@ FWidgetSpec LoadingScreen() {
       Picture("immagine06", {.Name = "VerticalBoxSlot_1"}, Immagine03, {500, 110},
               FVector2D{0.8f, 1}),
   };
-  FWidgetSpec Overlay{&UOverlay::StaticClass,
+  FWidgetNode Overlay{&UOverlay::StaticClass,
                       "Overlay_161",
                       {.Name = "HorizontalBoxSlot_12", .SizeRule = ESlateSizeRule::Fill}};
   Overlay.Children = {
@@ -112,8 +112,8 @@ FWidgetSpec LoadingScreen() {
                {Overlay});
 }
 
-FWidgetSpec MakeTree() {
-  FWidgetSpec Canvas{&UCanvasPanel::StaticClass, "canvaspanel"};
+FWidgetNode MakeTree() {
+  FWidgetNode Canvas{&UCanvasPanel::StaticClass, "canvaspanel"};
   Canvas.Children = {
       FullScreenPicture("pannello_intro", "CanvasPanelSlot_9", "Overlay_237", "HorizontalBoxSlot_1",
                         "immagine01", Immagine01),
@@ -128,8 +128,8 @@ FWidgetSpec MakeTree() {
 
 }  // namespace
 
-const FWidgetSpec& AvvioWidgetTree() {
-  static const FWidgetSpec Tree = MakeTree();
+const FWidgetNode& AvvioWidgetTree() {
+  static const FWidgetNode Tree = MakeTree();
   return Tree;
 }
 

@@ -2,7 +2,7 @@
 // The launch menu's widget tree as data: splash, menu background, main menu column, display
 // options column and loading screen.
 
-#include "Shared/WidgetTreeSpec.h"
+#include "Shared/WidgetTreeData.h"
 
 // Positions in the launch menu's used-asset list.
 namespace AvvioWidgetAssets {
@@ -14,5 +14,5 @@ inline constexpr int32 Immagine03 = 4;
 inline constexpr int32 DataImmagine05 = 5;
 }  // namespace AvvioWidgetAssets
 
-const FWidgetSpec& AvvioWidgetTree();
+const FWidgetNode& AvvioWidgetTree();
 const FTreeStyle& AvvioWidgetTreeStyle();

@@ -5,7 +5,7 @@
 
 #include "MovieScene/MovieScene.h"
 #include "MovieScene/MovieSceneTracks.h"
-#include "Shared/WidgetTreeSpec.h"
+#include "Shared/WidgetTreeData.h"
 #include "UMG/Overlay.h"
 #include "UMG/WidgetAnimation.h"
 #include "UMG/WidgetSwitcher.h"

@@ -112,30 +112,30 @@ const FInGameMenuVariantRow FloorPlanRow{
 };
 
 // A button that draws no background in any state, with its label in the engine's default slot.
-FWidgetSpec ClearButton(const char* Name, FSlotSpec Slot, const char* LabelSlot,
-                        FWidgetSpec Label) {
-  FWidgetSpec Spec{&UButton::StaticClass, Name, Slot};
+FWidgetNode ClearButton(const char* Name, FSlotValues Slot, const char* LabelSlot,
+                        FWidgetNode Label) {
+  FWidgetNode Spec{&UButton::StaticClass, Name, Slot};
   Spec.ButtonLook = EButtonLook::ClearStateBrushes;
   Label.Slot = {.Name = LabelSlot};
   Spec.Children = {std::move(Label)};
   return Spec;
 }
 
-FWidgetSpec InstructionsPanel(const FInGameMenuVariantRow& Row) {
+FWidgetNode InstructionsPanel(const FInGameMenuVariantRow& Row) {
   const FInGameMenuKeys& Keys = Row.Keys;
-  FWidgetSpec Close =
+  FWidgetNode Close =
       ClearButton("pulsante_chiudiistruzioni", {.Name = "VerticalBoxSlot_15"}, "ButtonSlot_1",
                   Text("testo_chiudiistruzioni", {},
                        {Keys.ChiudiIstruzioni, "Chiudi Istruzioni", "Regular"}, true));
   Close.Translation = FVector2D{0, 40};
-  FWidgetSpec LowerDivider = Divider("border03",
+  FWidgetNode LowerDivider = Divider("border03",
                                      {.Name = "VerticalBoxSlot_17",
                                       .Padding = FMargin(30, 5, 30, 10),
                                       .VerticalAlignment = VAlign_Center},
                                      {1, 0.5f});
   LowerDivider.Translation = FVector2D{0, 30};
 
-  FWidgetSpec Column{&UVerticalBox::StaticClass,
+  FWidgetNode Column{&UVerticalBox::StaticClass,
                      "verticalbox01",
                      {.Name = "BorderSlot_0", .Padding = FMargin(32, 64, 32, 128)}};
   Column.Children = {
@@ -156,10 +156,10 @@ FWidgetSpec InstructionsPanel(const FInGameMenuVariantRow& Row) {
       std::move(LowerDivider),
       std::move(Close),
   };
-  FWidgetSpec Border{&UBorder::StaticClass,
+  FWidgetNode Border{&UBorder::StaticClass,
                      "border01",
                      {.Name = "HorizontalBoxSlot_0", .SizeRule = ESlateSizeRule::Fill}};
-  Border.Border = FBorderSpec{
+  Border.Border = FBorderValues{
       .Padding = FMargin(32, 64, 32, 128), .DrawAs = ESlateBrushDrawType::Box, .Tint = Dimmed};
   Border.Children = {std::move(Column)};
   // Not centred: the left edge lies 300 left of the centre, the width is 640.
@@ -179,11 +179,11 @@ struct FBarSpec {
   const char* ButtonSlot;
   const char* Label;
   const char* LabelSlot;
-  FTextSpec LabelText;
+  FTextValues LabelText;
 };
 
-FWidgetSpec Bar(const FBarSpec& Spec) {
-  FTextSpec Label = Spec.LabelText;
+FWidgetNode Bar(const FBarSpec& Spec) {
+  FTextValues Label = Spec.LabelText;
   Label.bCentred = false;
   return Panel(Spec.Panel, Spec.PanelSlot, FAnchors(0, 0, 0, 0), FMargin(0, Spec.Top, 200, 50),
                {
@@ -194,9 +194,9 @@ FWidgetSpec Bar(const FBarSpec& Spec) {
                });
 }
 
-FWidgetSpec MakeTree(const FInGameMenuVariantRow& Row) {
+FWidgetNode MakeTree(const FInGameMenuVariantRow& Row) {
   const FInGameMenuKeys& Keys = Row.Keys;
-  FWidgetSpec Canvas{&UCanvasPanel::StaticClass, "CanvasPanel_144"};
+  FWidgetNode Canvas{&UCanvasPanel::StaticClass, "CanvasPanel_144"};
   Canvas.Children = {
       InstructionsPanel(Row),
       Bar({"pannello_viewport01",
@@ -251,9 +251,9 @@ FWidgetSpec MakeTree(const FInGameMenuVariantRow& Row) {
 
 }  // namespace
 
-const FWidgetSpec& InGameMenuTree(EInGameMenuVariant Variant) {
-  static const FWidgetSpec Walkthrough = MakeTree(WalkthroughRow);
-  static const FWidgetSpec FloorPlan = MakeTree(FloorPlanRow);
+const FWidgetNode& InGameMenuTree(EInGameMenuVariant Variant) {
+  static const FWidgetNode Walkthrough = MakeTree(WalkthroughRow);
+  static const FWidgetNode FloorPlan = MakeTree(FloorPlanRow);
   return Variant == EInGameMenuVariant::FloorPlan ? FloorPlan : Walkthrough;
 }
 

@@ -2,7 +2,7 @@
 // The in-game menu's widget tree as data, for the walkthrough and the floor plan: instructions,
 // the "Menu" and "Guida" bars, the main menu column and the display settings column.
 
-#include "Shared/WidgetTreeSpec.h"
+#include "Shared/WidgetTreeData.h"
 
 enum class EInGameMenuVariant { Walkthrough, FloorPlan };
 
@@ -19,5 +19,5 @@ inline constexpr int32 Immagine03 = 6;
 inline constexpr int32 DataImmagine05 = 7;
 }  // namespace InGameMenuAssets
 
-const FWidgetSpec& InGameMenuTree(EInGameMenuVariant Variant);
+const FWidgetNode& InGameMenuTree(EInGameMenuVariant Variant);
 const FTreeStyle& InGameMenuTreeStyle(EInGameMenuVariant Variant);

@@ -1,4 +1,4 @@
-#include "Shared/WidgetTreeSpec.h"
+#include "Shared/WidgetTreeData.h"
 
 #include "CoreUObject/Class.h"
 #include "UMG/Border.h"
@@ -19,19 +19,19 @@ UObject* UsedAsset(UDynamicClass* Class, int32 Position) {
 }
 
 template <typename TSlot>
-void ApplyAlignedSlot(TSlot* Slot, const FSlotSpec& Spec) {
+void ApplyAlignedSlot(TSlot* Slot, const FSlotValues& Spec) {
   if (Spec.Padding) Slot->SetPadding(*Spec.Padding);
   if (Spec.HorizontalAlignment) Slot->SetHorizontalAlignment(*Spec.HorizontalAlignment);
   if (Spec.VerticalAlignment) Slot->SetVerticalAlignment(*Spec.VerticalAlignment);
 }
 
 template <typename TSlot>
-void ApplyBoxSlot(TSlot* Slot, const FSlotSpec& Spec) {
+void ApplyBoxSlot(TSlot* Slot, const FSlotValues& Spec) {
   ApplyAlignedSlot(Slot, Spec);
   if (Spec.SizeRule) Slot->SetSize(FSlateChildSize(*Spec.SizeRule));
 }
 
-void ApplySlot(UPanelSlot* Slot, const FSlotSpec& Spec) {
+void ApplySlot(UPanelSlot* Slot, const FSlotValues& Spec) {
   if (auto* Canvas = Cast<UCanvasPanelSlot>(Slot)) {
     if (Spec.Anchors) Canvas->SetAnchors(*Spec.Anchors);
     if (Spec.Offsets) Canvas->SetOffsets(*Spec.Offsets);
@@ -48,7 +48,7 @@ void ApplySlot(UPanelSlot* Slot, const FSlotSpec& Spec) {
   }
 }
 
-void ApplyValues(UWidget* Widget, const FWidgetSpec& Spec, UDynamicClass* Class,
+void ApplyValues(UWidget* Widget, const FWidgetNode& Spec, UDynamicClass* Class,
                  const FTreeStyle& Style) {
   if (auto* Text = Cast<UTextBlock>(Widget); Text && Spec.Text) {
     Text->SetText(FText::AsLocalizable(Style.TextNamespace, Spec.Text->Key, Spec.Text->Source));
@@ -79,7 +79,7 @@ void ApplyValues(UWidget* Widget, const FWidgetSpec& Spec, UDynamicClass* Class,
     }
   }
   if (auto* Border = Cast<UBorder>(Widget); Border && Spec.Border) {
-    const FBorderSpec& B = *Spec.Border;
+    const FBorderValues& B = *Spec.Border;
     if (B.HorizontalAlignment) Border->SetHorizontalAlignment(*B.HorizontalAlignment);
     if (B.VerticalAlignment) Border->SetVerticalAlignment(*B.VerticalAlignment);
     if (B.Padding) Border->SetPadding(*B.Padding);
@@ -94,7 +94,7 @@ void ApplyValues(UWidget* Widget, const FWidgetSpec& Spec, UDynamicClass* Class,
   if (Spec.Translation) Widget->RenderTransform.Translation = *Spec.Translation;
 }
 
-UWidget* BuildNode(UDynamicClass* Class, UWidgetTree* Tree, const FWidgetSpec& Spec,
+UWidget* BuildNode(UDynamicClass* Class, UWidgetTree* Tree, const FWidgetNode& Spec,
                    const FTreeStyle& Style) {
   auto* Widget = NewObject<UWidget>(Tree, Spec.Class(), FName(Spec.Name), TemplateObjectFlags);
   if (!Widget) return nullptr;
@@ -102,7 +102,7 @@ UWidget* BuildNode(UDynamicClass* Class, UWidgetTree* Tree, const FWidgetSpec& S
   auto* Panel = Cast<UPanelWidget>(Widget);
   if (!Panel) return Widget;
   Panel->ReserveChildren(int32(Spec.Children.size()));
-  for (const FWidgetSpec& ChildSpec : Spec.Children) {
+  for (const FWidgetNode& ChildSpec : Spec.Children) {
     auto* Slot = NewObject<UPanelSlot>(Panel, Panel->GetSlotClass(), FName(ChildSpec.Slot.Name),
                                        TemplateObjectFlags);
     if (!Slot) continue;
@@ -120,7 +120,7 @@ UWidget* BuildNode(UDynamicClass* Class, UWidgetTree* Tree, const FWidgetSpec& S
 
 }  // namespace
 
-UWidget* BuildWidgetTree(UDynamicClass* Class, UWidgetTree* Tree, const FWidgetSpec& Root,
+UWidget* BuildWidgetTree(UDynamicClass* Class, UWidgetTree* Tree, const FWidgetNode& Root,
                          const FTreeStyle& Style) {
   UWidget* RootWidget = BuildNode(Class, Tree, Root, Style);
   if (RootWidget && Root.bIsVariable) RootWidget->bIsVariable = *Root.bIsVariable;

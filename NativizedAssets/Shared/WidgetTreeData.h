@@ -13,7 +13,7 @@ class UWidgetTree;
 class UWidget;
 
 // The slot object that places a widget in its parent; only the values given are written.
-struct FSlotSpec {
+struct FSlotValues {
   const char* Name = nullptr;
   std::optional<FAnchors> Anchors;
   std::optional<FMargin> Offsets;
@@ -23,7 +23,7 @@ struct FSlotSpec {
   std::optional<ESlateSizeRule> SizeRule;
 };
 
-struct FTextSpec {
+struct FTextValues {
   const char* Key;
   const char* Source;
   const char* Typeface;
@@ -31,12 +31,12 @@ struct FTextSpec {
   bool bCentred = true;
 };
 
-struct FImageSpec {
+struct FImageValues {
   int32 UsedAsset;  // position in the class's used-asset list
   FVector2D ImageSize;
 };
 
-struct FBorderSpec {
+struct FBorderValues {
   std::optional<FMargin> Padding;
   std::optional<ESlateBrushDrawType> DrawAs;
   std::optional<FLinearColor> BrushColor;
@@ -52,19 +52,19 @@ enum class EButtonLook : uint8 {
   ClearStateBrushes,       // normal, hovered and pressed brushes tinted (1, 1, 1, 0) (bar buttons)
 };
 
-struct FWidgetSpec {
+struct FWidgetNode {
   UClass* (*Class)() = nullptr;
   const char* Name = nullptr;
-  FSlotSpec Slot;
-  std::optional<FTextSpec> Text;
-  std::optional<FImageSpec> Image;
-  std::optional<FBorderSpec> Border;
+  FSlotValues Slot;
+  std::optional<FTextValues> Text;
+  std::optional<FImageValues> Image;
+  std::optional<FBorderValues> Border;
   EButtonLook ButtonLook = EButtonLook::ClearBackground;
   std::optional<FVector2D> Scale;
   std::optional<FVector2D> Translation;
   std::optional<FVector2D> SpacerSize;
   std::optional<bool> bIsVariable;
-  std::vector<FWidgetSpec> Children;
+  std::vector<FWidgetNode> Children;
 };
 
 // What every text and button of one class shares.
@@ -80,5 +80,5 @@ inline constexpr uint32 WidgetTreeObjectFlags = 9;
 
 // Builds the tree below Root depth-first (a panel is attached to its slot only after all its
 // children are attached to it) and returns the root widget.
-UWidget* BuildWidgetTree(UDynamicClass* Class, UWidgetTree* Tree, const FWidgetSpec& Root,
+UWidget* BuildWidgetTree(UDynamicClass* Class, UWidgetTree* Tree, const FWidgetNode& Root,
                          const FTreeStyle& Style);
