@@ -27,68 +27,9 @@ constexpr FMenuBinding Bindings[] = {
     {"pulsante_tornaalmenuprincipale", "OnClicked",
      "BndEvt__pulsante_tornaawindows_K2Node_ComponentBoundEvent_3_OnButtonClickedEvent__"
      "DelegateSignature"},
-    {"pulsante_qualitagrafica_hd", "OnUnhovered",
-     "BndEvt__pulsante_qualitagrafica_hd_K2Node_ComponentBoundEvent_33_OnButtonHoverEvent__"
-     "DelegateSignature"},
-    {"pulsante_qualitagrafica_hd", "OnHovered",
-     "BndEvt__pulsante_qualitagrafica_hd_K2Node_ComponentBoundEvent_32_OnButtonHoverEvent__"
-     "DelegateSignature"},
-    {"pulsante_qualitagrafica_hd", "OnClicked",
-     "BndEvt__pulsante_qualitagrafica_hd_K2Node_ComponentBoundEvent_31_OnButtonClickedEvent__"
-     "DelegateSignature"},
-    {"pulsante_qualitagrafica_halfhd", "OnUnhovered",
-     "BndEvt__pulsante_qualitagrafica_halfhd_K2Node_ComponentBoundEvent_30_OnButtonHoverEvent__"
-     "DelegateSignature"},
-    {"pulsante_qualitagrafica_halfhd", "OnHovered",
-     "BndEvt__pulsante_qualitagrafica_halfhd_K2Node_ComponentBoundEvent_29_OnButtonHoverEvent__"
-     "DelegateSignature"},
-    {"pulsante_qualitagrafica_halfhd", "OnClicked",
-     "BndEvt__pulsante_qualitagrafica_halfhd_K2Node_ComponentBoundEvent_28_OnButtonClickedEvent__"
-     "DelegateSignature"},
-    {"pulsante_qualitagrafica_fullhd", "OnUnhovered",
-     "BndEvt__pulsante_qualitagrafica_fullhd_K2Node_ComponentBoundEvent_21_OnButtonHoverEvent__"
-     "DelegateSignature"},
-    {"pulsante_qualitagrafica_fullhd", "OnHovered",
-     "BndEvt__pulsante_qualitagrafica_fullhd_K2Node_ComponentBoundEvent_20_OnButtonHoverEvent__"
-     "DelegateSignature"},
-    {"pulsante_qualitagrafica_fullhd", "OnClicked",
-     "BndEvt__pulsante_qualitagrafica_fullhd_K2Node_ComponentBoundEvent_15_OnButtonClickedEvent__"
-     "DelegateSignature"},
-    {"pulsante_qualitagrafica_media", "OnUnhovered",
-     "BndEvt__pulsante_opzioni_qualita_bassa_K2Node_ComponentBoundEvent_27_OnButtonHoverEvent__"
-     "DelegateSignature"},
-    {"pulsante_qualitagrafica_media", "OnHovered",
-     "BndEvt__pulsante_opzioni_qualita_bassa_K2Node_ComponentBoundEvent_26_OnButtonHoverEvent__"
-     "DelegateSignature"},
-    {"pulsante_qualitagrafica_alta", "OnUnhovered",
-     "BndEvt__pulsante_opzioni_qualita_media_K2Node_ComponentBoundEvent_25_OnButtonHoverEvent__"
-     "DelegateSignature"},
-    {"pulsante_qualitagrafica_alta", "OnHovered",
-     "BndEvt__pulsante_opzioni_qualita_media_K2Node_ComponentBoundEvent_24_OnButtonHoverEvent__"
-     "DelegateSignature"},
-    {"pulsante_qualitagrafica_moltoalta", "OnUnhovered",
-     "BndEvt__pulsante_opzioni_qualita_alta_K2Node_ComponentBoundEvent_23_OnButtonHoverEvent__"
-     "DelegateSignature"},
-    {"pulsante_qualitagrafica_moltoalta", "OnHovered",
-     "BndEvt__pulsante_opzioni_qualita_alta_K2Node_ComponentBoundEvent_22_OnButtonHoverEvent__"
-     "DelegateSignature"},
-    {"pulsante_qualitagrafica_fotorealistica", "OnUnhovered",
-     "BndEvt__pulsante_opzioni_qualita_cinematica_K2Node_ComponentBoundEvent_19_OnButtonHoverEvent_"
-     "_DelegateSignature"},
-    {"pulsante_qualitagrafica_fotorealistica", "OnHovered",
-     "BndEvt__pulsante_opzioni_qualita_cinematica_K2Node_ComponentBoundEvent_18_OnButtonHoverEvent_"
-     "_DelegateSignature"},
-    {"pulsante_qualitagrafica_media", "OnClicked",
-     "BndEvt__pulsante_bassa_K2Node_ComponentBoundEvent_17_OnButtonClickedEvent__"
-     "DelegateSignature"},
-    {"pulsante_qualitagrafica_alta", "OnClicked",
-     "BndEvt__pulsante_media_K2Node_ComponentBoundEvent_16_OnButtonClickedEvent__"
-     "DelegateSignature"},
-    {"pulsante_qualitagrafica_fotorealistica", "OnClicked",
-     "BndEvt__Pulsante_cinematica_K2Node_ComponentBoundEvent_14_OnButtonClickedEvent__"
-     "DelegateSignature"},
-    {"pulsante_qualitagrafica_moltoalta", "OnClicked",
-     "BndEvt__pulsante_alta_K2Node_ComponentBoundEvent_13_OnButtonClickedEvent__DelegateSignature"},
+    MENU_RESOLUTION_BINDINGS,
+    MENU_QUALITY_HOVER_BINDINGS,
+    MENU_QUALITY_CLICK_BINDINGS,
     {"pulsante_chiudiistruzioni", "OnUnhovered",
      "BndEvt__pulsante_chiudiguida_K2Node_ComponentBoundEvent_28_OnButtonHoverEvent__"
      "DelegateSignature"},

@@ -26,6 +26,34 @@ struct FMenuBinding {
   const char* Handler;
 };
 
+// Binding rows that every menu lists in the same order: component, event, handler.
+// clang-format off
+#define MENU_RESOLUTION_BINDINGS \
+  {"pulsante_qualitagrafica_hd", "OnUnhovered", "BndEvt__pulsante_qualitagrafica_hd_K2Node_ComponentBoundEvent_33_OnButtonHoverEvent__DelegateSignature"}, \
+  {"pulsante_qualitagrafica_hd", "OnHovered", "BndEvt__pulsante_qualitagrafica_hd_K2Node_ComponentBoundEvent_32_OnButtonHoverEvent__DelegateSignature"}, \
+  {"pulsante_qualitagrafica_hd", "OnClicked", "BndEvt__pulsante_qualitagrafica_hd_K2Node_ComponentBoundEvent_31_OnButtonClickedEvent__DelegateSignature"}, \
+  {"pulsante_qualitagrafica_halfhd", "OnUnhovered", "BndEvt__pulsante_qualitagrafica_halfhd_K2Node_ComponentBoundEvent_30_OnButtonHoverEvent__DelegateSignature"}, \
+  {"pulsante_qualitagrafica_halfhd", "OnHovered", "BndEvt__pulsante_qualitagrafica_halfhd_K2Node_ComponentBoundEvent_29_OnButtonHoverEvent__DelegateSignature"}, \
+  {"pulsante_qualitagrafica_halfhd", "OnClicked", "BndEvt__pulsante_qualitagrafica_halfhd_K2Node_ComponentBoundEvent_28_OnButtonClickedEvent__DelegateSignature"}, \
+  {"pulsante_qualitagrafica_fullhd", "OnUnhovered", "BndEvt__pulsante_qualitagrafica_fullhd_K2Node_ComponentBoundEvent_21_OnButtonHoverEvent__DelegateSignature"}, \
+  {"pulsante_qualitagrafica_fullhd", "OnHovered", "BndEvt__pulsante_qualitagrafica_fullhd_K2Node_ComponentBoundEvent_20_OnButtonHoverEvent__DelegateSignature"}, \
+  {"pulsante_qualitagrafica_fullhd", "OnClicked", "BndEvt__pulsante_qualitagrafica_fullhd_K2Node_ComponentBoundEvent_15_OnButtonClickedEvent__DelegateSignature"}
+#define MENU_QUALITY_HOVER_BINDINGS \
+  {"pulsante_qualitagrafica_media", "OnUnhovered", "BndEvt__pulsante_opzioni_qualita_bassa_K2Node_ComponentBoundEvent_27_OnButtonHoverEvent__DelegateSignature"}, \
+  {"pulsante_qualitagrafica_media", "OnHovered", "BndEvt__pulsante_opzioni_qualita_bassa_K2Node_ComponentBoundEvent_26_OnButtonHoverEvent__DelegateSignature"}, \
+  {"pulsante_qualitagrafica_alta", "OnUnhovered", "BndEvt__pulsante_opzioni_qualita_media_K2Node_ComponentBoundEvent_25_OnButtonHoverEvent__DelegateSignature"}, \
+  {"pulsante_qualitagrafica_alta", "OnHovered", "BndEvt__pulsante_opzioni_qualita_media_K2Node_ComponentBoundEvent_24_OnButtonHoverEvent__DelegateSignature"}, \
+  {"pulsante_qualitagrafica_moltoalta", "OnUnhovered", "BndEvt__pulsante_opzioni_qualita_alta_K2Node_ComponentBoundEvent_23_OnButtonHoverEvent__DelegateSignature"}, \
+  {"pulsante_qualitagrafica_moltoalta", "OnHovered", "BndEvt__pulsante_opzioni_qualita_alta_K2Node_ComponentBoundEvent_22_OnButtonHoverEvent__DelegateSignature"}, \
+  {"pulsante_qualitagrafica_fotorealistica", "OnUnhovered", "BndEvt__pulsante_opzioni_qualita_cinematica_K2Node_ComponentBoundEvent_19_OnButtonHoverEvent__DelegateSignature"}, \
+  {"pulsante_qualitagrafica_fotorealistica", "OnHovered", "BndEvt__pulsante_opzioni_qualita_cinematica_K2Node_ComponentBoundEvent_18_OnButtonHoverEvent__DelegateSignature"}
+#define MENU_QUALITY_CLICK_BINDINGS \
+  {"pulsante_qualitagrafica_media", "OnClicked", "BndEvt__pulsante_bassa_K2Node_ComponentBoundEvent_17_OnButtonClickedEvent__DelegateSignature"}, \
+  {"pulsante_qualitagrafica_alta", "OnClicked", "BndEvt__pulsante_media_K2Node_ComponentBoundEvent_16_OnButtonClickedEvent__DelegateSignature"}, \
+  {"pulsante_qualitagrafica_fotorealistica", "OnClicked", "BndEvt__Pulsante_cinematica_K2Node_ComponentBoundEvent_14_OnButtonClickedEvent__DelegateSignature"}, \
+  {"pulsante_qualitagrafica_moltoalta", "OnClicked", "BndEvt__pulsante_alta_K2Node_ComponentBoundEvent_13_OnButtonClickedEvent__DelegateSignature"}
+// clang-format on
+
 // Creates "ComponentDelegateBinding_1" on the class with the given entries, in order.
 void AddMenuBindings(UDynamicClass* Class, const FMenuBinding* Entries, size_t Count);
 template <size_t N>

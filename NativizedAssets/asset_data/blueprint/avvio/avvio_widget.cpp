@@ -102,36 +102,10 @@ constexpr FMenuBinding Bindings[] = {
     {"pulsante_avviaesperienza01", "OnClicked",
      "BndEvt__Button_StartExperience_K2Node_ComponentBoundEvent_0_OnButtonClickedEvent__"
      "DelegateSignature"},
-    {"pulsante_qualitagrafica_hd", "OnUnhovered",
-     "BndEvt__pulsante_qualitagrafica_hd_K2Node_ComponentBoundEvent_33_OnButtonHoverEvent__"
-     "DelegateSignature"},
-    {"pulsante_qualitagrafica_hd", "OnHovered",
-     "BndEvt__pulsante_qualitagrafica_hd_K2Node_ComponentBoundEvent_32_OnButtonHoverEvent__"
-     "DelegateSignature"},
-    {"pulsante_qualitagrafica_hd", "OnClicked",
-     "BndEvt__pulsante_qualitagrafica_hd_K2Node_ComponentBoundEvent_31_OnButtonClickedEvent__"
-     "DelegateSignature"},
-    {"pulsante_qualitagrafica_halfhd", "OnUnhovered",
-     "BndEvt__pulsante_qualitagrafica_halfhd_K2Node_ComponentBoundEvent_30_OnButtonHoverEvent__"
-     "DelegateSignature"},
-    {"pulsante_qualitagrafica_halfhd", "OnHovered",
-     "BndEvt__pulsante_qualitagrafica_halfhd_K2Node_ComponentBoundEvent_29_OnButtonHoverEvent__"
-     "DelegateSignature"},
-    {"pulsante_qualitagrafica_halfhd", "OnClicked",
-     "BndEvt__pulsante_qualitagrafica_halfhd_K2Node_ComponentBoundEvent_28_OnButtonClickedEvent__"
-     "DelegateSignature"},
-    {"pulsante_qualitagrafica_fullhd", "OnUnhovered",
-     "BndEvt__pulsante_qualitagrafica_fullhd_K2Node_ComponentBoundEvent_21_OnButtonHoverEvent__"
-     "DelegateSignature"},
-    {"pulsante_qualitagrafica_fullhd", "OnHovered",
-     "BndEvt__pulsante_qualitagrafica_fullhd_K2Node_ComponentBoundEvent_20_OnButtonHoverEvent__"
-     "DelegateSignature"},
-    {"pulsante_qualitagrafica_fullhd", "OnClicked",
-     "BndEvt__pulsante_qualitagrafica_fullhd_K2Node_ComponentBoundEvent_15_OnButtonClickedEvent__"
-     "DelegateSignature"},
+    MENU_RESOLUTION_BINDINGS,
     {"pulsante_avviaesperienza02", "OnUnhovered",
-     "BndEvt__pulsante_avviaplanimetria_K2Node_ComponentBoundEvent_8_OnButtonHoverEvent__"
-     "DelegateSignature"},
+     "BndEvt__pulsante_avviaplanimetria_K2Node_ComponentBoundEvent_8_"
+     "OnButtonHoverEvent__DelegateSignature"},
     {"pulsante_avviaesperienza02", "OnHovered",
      "BndEvt__pulsante_avviaplanimetria_K2Node_ComponentBoundEvent_7_OnButtonHoverEvent__"
      "DelegateSignature"},
@@ -148,47 +122,14 @@ constexpr FMenuBinding Bindings[] = {
      "BndEvt__Button_Opzioni_K2Node_ComponentBoundEvent_10_OnButtonHoverEvent__DelegateSignature"},
     {"pulsante_qualitagrafica", "OnHovered",
      "BndEvt__Button_Opzioni_K2Node_ComponentBoundEvent_9_OnButtonHoverEvent__DelegateSignature"},
-    {"pulsante_qualitagrafica_media", "OnUnhovered",
-     "BndEvt__pulsante_opzioni_qualita_bassa_K2Node_ComponentBoundEvent_27_OnButtonHoverEvent__"
-     "DelegateSignature"},
-    {"pulsante_qualitagrafica_media", "OnHovered",
-     "BndEvt__pulsante_opzioni_qualita_bassa_K2Node_ComponentBoundEvent_26_OnButtonHoverEvent__"
-     "DelegateSignature"},
-    {"pulsante_qualitagrafica_alta", "OnUnhovered",
-     "BndEvt__pulsante_opzioni_qualita_media_K2Node_ComponentBoundEvent_25_OnButtonHoverEvent__"
-     "DelegateSignature"},
-    {"pulsante_qualitagrafica_alta", "OnHovered",
-     "BndEvt__pulsante_opzioni_qualita_media_K2Node_ComponentBoundEvent_24_OnButtonHoverEvent__"
-     "DelegateSignature"},
-    {"pulsante_qualitagrafica_moltoalta", "OnUnhovered",
-     "BndEvt__pulsante_opzioni_qualita_alta_K2Node_ComponentBoundEvent_23_OnButtonHoverEvent__"
-     "DelegateSignature"},
-    {"pulsante_qualitagrafica_moltoalta", "OnHovered",
-     "BndEvt__pulsante_opzioni_qualita_alta_K2Node_ComponentBoundEvent_22_OnButtonHoverEvent__"
-     "DelegateSignature"},
-    {"pulsante_qualitagrafica_fotorealistica", "OnUnhovered",
-     "BndEvt__pulsante_opzioni_qualita_cinematica_K2Node_ComponentBoundEvent_19_OnButtonHoverEvent_"
-     "_DelegateSignature"},
-    {"pulsante_qualitagrafica_fotorealistica", "OnHovered",
-     "BndEvt__pulsante_opzioni_qualita_cinematica_K2Node_ComponentBoundEvent_18_OnButtonHoverEvent_"
-     "_DelegateSignature"},
+    MENU_QUALITY_HOVER_BINDINGS,
     {"pulsante_avviaesperienza01", "OnUnhovered",
-     "BndEvt__Button_StartExperience_K2Node_ComponentBoundEvent_2_OnButtonHoverEvent__"
-     "DelegateSignature"},
-    {"pulsante_qualitagrafica_media", "OnClicked",
-     "BndEvt__pulsante_bassa_K2Node_ComponentBoundEvent_17_OnButtonClickedEvent__"
-     "DelegateSignature"},
-    {"pulsante_qualitagrafica_alta", "OnClicked",
-     "BndEvt__pulsante_media_K2Node_ComponentBoundEvent_16_OnButtonClickedEvent__"
-     "DelegateSignature"},
-    {"pulsante_qualitagrafica_fotorealistica", "OnClicked",
-     "BndEvt__Pulsante_cinematica_K2Node_ComponentBoundEvent_14_OnButtonClickedEvent__"
-     "DelegateSignature"},
-    {"pulsante_qualitagrafica_moltoalta", "OnClicked",
-     "BndEvt__pulsante_alta_K2Node_ComponentBoundEvent_13_OnButtonClickedEvent__DelegateSignature"},
+     "BndEvt__Button_StartExperience_K2Node_ComponentBoundEvent_2_"
+     "OnButtonHoverEvent__DelegateSignature"},
+    MENU_QUALITY_CLICK_BINDINGS,
     {"pulsante_chiudiprogramma_desktop", "OnUnhovered",
-     "BndEvt__pulsante_tornaawindows_K2Node_ComponentBoundEvent_5_OnButtonHoverEvent__"
-     "DelegateSignature"},
+     "BndEvt__pulsante_tornaawindows_K2Node_ComponentBoundEvent_5_"
+     "OnButtonHoverEvent__DelegateSignature"},
     {"pulsante_chiudiprogramma_desktop", "OnHovered",
      "BndEvt__pulsante_tornaawindows_K2Node_ComponentBoundEvent_4_OnButtonHoverEvent__"
      "DelegateSignature"},
