@@ -176,6 +176,8 @@ void FVisitorConsole::RegisterCommands() {
        }},
       {"where", "", "show where the visitor stands and looks",
        [this](const auto&) { PrintWhere(); }},
+      {"scene", "", "show the actors of the room and their components",
+       [this](const auto&) { PrintScene(); }},
       {"settings", "", "show the display settings", [this](const auto&) { PrintSettings(); }},
       {"log", "[COUNT]", "show the last log lines",
        [this](const auto& Args) {
@@ -319,6 +321,33 @@ void FVisitorConsole::PrintWhere() {
   Out << std::fixed << std::setprecision(2) << "standing at (" << At.X << ", " << At.Y << ", "
       << At.Z << "), looking pitch " << Look.Pitch << " yaw " << Look.Yaw << std::defaultfloat
       << "\n";
+}
+
+void FVisitorConsole::PrintScene() {
+  UWorld* World = FEngine::Get().GetWorld();
+  if (!World) return;
+  static constexpr const char* CollisionNames[] = {"no collision", "query", "physics",
+                                                   "query and physics"};
+  for (AActor* Actor : World->GetActors()) {
+    if (!IsValid(Actor)) continue;
+    const FVector At = Actor->GetActorLocation();
+    Out << "  " << Actor->GetName() << " (" << Actor->GetClass()->GetName() << ") at (" << At.X
+        << ", " << At.Y << ", " << At.Z << ")";
+    for (FName Tag : Actor->Tags) Out << " #" << Tag.ToString();
+    Out << "\n";
+    for (UActorComponent* Component : Actor->GetComponents()) {
+      if (!IsValid(Component)) continue;
+      Out << "    " << Component->GetName() << " (" << Component->GetClass()->GetName() << ")";
+      if (auto* Scene = Cast<USceneComponent>(Component)) {
+        Out << (Scene->IsVisible() ? " visible" : " hidden");
+      }
+      if (auto* Primitive = Cast<UPrimitiveComponent>(Component)) {
+        Out << ", " << CollisionNames[size_t(Primitive->GetCollisionEnabled()) & 3];
+      }
+      for (FName Tag : Component->ComponentTags) Out << " #" << Tag.ToString();
+      Out << "\n";
+    }
+  }
 }
 
 void FVisitorConsole::PrintSettings() {

@@ -39,6 +39,7 @@ class FVisitorConsole {
   bool PointAt(const std::string& WidgetName);
   void PrintScreen();
   void PrintWhere();
+  void PrintScene();
   void PrintSettings();
   void PrintLog(int Count);
 
