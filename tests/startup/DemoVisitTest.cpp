@@ -1,7 +1,6 @@
 // The bundled demo visit run through the program, as a person would run it from a terminal.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -13,35 +12,15 @@
 #include <string_view>
 #include <vector>
 
+#include "support/RunProgram.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-struct FRunResult {
-  int ExitStatus = -1;
-  std::string Output;
-};
-
-std::string Quoted(const std::string& Text) {
-  std::string Result = "'";
-  for (const char Character : Text)
-    Result += Character == '\'' ? std::string("'\\''") : std::string(1, Character);
-  return Result + "'";
-}
-
-// Runs the command with standard input closed and collects its standard output and error.
-FRunResult RunCommand(const std::string& Command) {
-  FRunResult Result;
-  FILE* Pipe = ::popen((Command + " 2>&1 </dev/null").c_str(), "r");
-  if (!Pipe) return Result;
-  std::array<char, 4096> Buffer;
-  while (const size_t Read = std::fread(Buffer.data(), 1, Buffer.size(), Pipe)) {
-    Result.Output.append(Buffer.data(), Read);
-  }
-  const int Status = ::pclose(Pipe);
-  Result.ExitStatus = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
-  return Result;
-}
+using TestSupport::FRunResult;
+using TestSupport::Quoted;
+using TestSupport::RunCommand;
 
 class DemoVisitTest : public ::testing::Test {
  protected:

@@ -1,0 +1,40 @@
+#pragma once
+// Runs the program as a person would from a terminal and collects what it prints.
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace TestSupport {
+
+struct FRunResult {
+  int ExitStatus = -1;
+  std::string Output;
+};
+
+// The text as one single-quoted shell word.
+inline std::string Quoted(const std::string& Text) {
+  std::string Result = "'";
+  for (const char Character : Text) {
+    Result += Character == '\'' ? std::string("'\\''") : std::string(1, Character);
+  }
+  return Result + "'";
+}
+
+// Runs the command with standard input closed and collects its standard output and error.
+inline FRunResult RunCommand(const std::string& Command) {
+  FRunResult Result;
+  FILE* Pipe = ::popen((Command + " 2>&1 </dev/null").c_str(), "r");
+  if (!Pipe) return Result;
+  std::array<char, 4096> Buffer;
+  while (const size_t Read = std::fread(Buffer.data(), 1, Buffer.size(), Pipe)) {
+    Result.Output.append(Buffer.data(), Read);
+  }
+  const int Status = ::pclose(Pipe);
+  Result.ExitStatus = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+  return Result;
+}
+
+}  // namespace TestSupport
