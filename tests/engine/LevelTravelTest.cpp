@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -30,7 +31,7 @@ class LevelTravelTest : public ::testing::Test {
 };
 
 std::string WriteTemp(const std::string& Name, const std::string& Content) {
-  const auto Path = std::filesystem::temp_directory_path() / Name;
+  const auto Path = std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + Name);
   std::ofstream(Path) << Content;
   return Path.string();
 }

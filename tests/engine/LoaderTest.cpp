@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -28,7 +29,8 @@ void ListAssetsWithAGap(TArray<ClassDependencyEntry>& List) {
 }  // namespace
 
 TEST(LoaderTest, MissingAssetLeavesNullAtItsOwnPositionOnly) {
-  const auto Catalogue = std::filesystem::temp_directory_path() / "quorvella_loader_assets.json";
+  const auto Catalogue =
+      std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "_loader_assets.json");
   {
     std::FILE* File = std::fopen(Catalogue.c_str(), "w");
     ASSERT_NE(File, nullptr);
@@ -57,7 +59,8 @@ TEST(LoaderTest, MissingAssetLeavesNullAtItsOwnPositionOnly) {
 }
 
 TEST(LoaderTest, MalformedCatalogueIsRefusedWithItsPlace) {
-  const auto Catalogue = std::filesystem::temp_directory_path() / "quorvella_loader_bad.json";
+  const auto Catalogue =
+      std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "_loader_bad.json");
   struct FCase {
     const char* Content;
     const char* Expected;
