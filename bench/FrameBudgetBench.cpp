@@ -1,9 +1,12 @@
-// Frame budget figures against a 60 Hz frame (16.7 ms): start-up to the launch menu, an idle
-// launch-menu frame, and a walkthrough frame with the visitor walking and turning.
+// Frame budget figures against a 60 Hz frame (16.7 ms): start-up to the launch menu (engine
+// start in process, and the whole program from process start), an idle launch-menu frame, and a
+// walkthrough frame with the visitor walking and turning.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "Core/Log.h"
 #include "Launch/EngineLoop.h"
@@ -40,6 +43,25 @@ void BM_StartToLaunchMenu(benchmark::State& State) {
   ReportBudgetFraction(State, Total / double(State.iterations()));
 }
 BENCHMARK(BM_StartToLaunchMenu)->Unit(benchmark::kMicrosecond);
+
+// The whole program: process start, static registration, engine start, the launch menu in the
+// viewport, then the visitor leaves at once (process exit is included).
+void BM_ProcessStartToLaunchMenu(benchmark::State& State) {
+  const auto Script = std::filesystem::temp_directory_path() / "quorvella_bench_leave.txt";
+  std::ofstream(Script) << "leave\n";
+  const std::string Command = std::string("'") + QUORVELLA_APP_PATH + "' --content '" +
+                              QUORVELLA_CONTENT_DIR + "' --saved '" + Startup().SavedDir +
+                              "' --script '" + Script.string() + "' >/dev/null 2>&1";
+  double Total = 0;
+  for (auto _ : State) {
+    const auto Begin = std::chrono::steady_clock::now();
+    if (std::system(Command.c_str()) != 0) State.SkipWithError("quorvella_01 failed");
+    Total += std::chrono::duration<double>(std::chrono::steady_clock::now() - Begin).count();
+  }
+  ReportBudgetFraction(State, Total / double(State.iterations()));
+  std::filesystem::remove(Script);
+}
+BENCHMARK(BM_ProcessStartToLaunchMenu)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_IdleLaunchMenuFrame(benchmark::State& State) {
   FOutputLog::Get().MaxVerbosity = ELogVerbosity::Warning;
