@@ -1,5 +1,7 @@
 #include "UMG/WidgetAnimationPlayCallbackProxy.h"
 
+#include "UMG/UserWidget.h"
+
 #include "CoreUObject/Package.h"
 #include "CoreUObject/Property.h"
 
@@ -19,8 +21,10 @@ UWidgetAnimationPlayCallbackProxy*
 UWidgetAnimationPlayCallbackProxy::CreatePlayAnimationProxyObject(
     UUMGSequencePlayer*& Result, UUserWidget* Widget, UWidgetAnimation* InAnimation,
     float StartAtTime, int32 NumLoopsToPlay, EUMGSequencePlayMode PlayMode, float PlaybackSpeed) {
-  auto* Proxy =
-      NewObject<UWidgetAnimationPlayCallbackProxy>(FindOrCreateTypePackage("/Engine/Transient"));
+  // The proxy lives as long as the widget it plays on, and goes with it.
+  UObject* Outer =
+      Widget ? static_cast<UObject*>(Widget) : FindOrCreateTypePackage("/Engine/Transient");
+  auto* Proxy = NewObject<UWidgetAnimationPlayCallbackProxy>(Outer);
   Result = PlayWidgetAnimation(Widget, InAnimation, StartAtTime, NumLoopsToPlay, PlayMode,
                                PlaybackSpeed);
   if (Result && Proxy) {

@@ -93,3 +93,16 @@ TEST(LevelFileTest, MalformedLevelFilesAreReportedWithTheirPlace) {
     std::filesystem::remove(Path);
   }
 }
+
+TEST_F(LevelTravelTest, TravelLeavesNoObjectsBehind) {
+  auto VisitBothLevels = [] {
+    for (const char* Map : {"navigazione01", "avvio"}) {
+      FEngine::Get().SetClientTravel(Map);
+      FEngine::Get().AdvanceSeconds(3.5f);
+    }
+    return int32(FObjectArray::Get().AllObjects().size());
+  };
+  VisitBothLevels();  // the first visit builds the classes and loads the content
+  const int32 AfterSecond = VisitBothLevels();
+  EXPECT_EQ(VisitBothLevels(), AfterSecond);
+}
