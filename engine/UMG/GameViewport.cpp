@@ -154,7 +154,11 @@ bool FGameViewport::PointerUp() {
 }
 
 void FGameViewport::PlaySound(const FSlateSound& Sound) {
-  if (Sound.ResourceObject) PlayedSounds.emplace_back(Sound.ResourceObject);
+  if (!Sound.ResourceObject) return;
+  PlayedSounds.emplace_back(Sound.ResourceObject);
+  // Only the recent sounds matter to anyone reading them; a long session keeps no more.
+  constexpr size_t PlayedSoundsKept = 256;
+  if (PlayedSounds.size() > PlayedSoundsKept) PlayedSounds.erase(PlayedSounds.begin());
 }
 
 TArray<UObject*> FGameViewport::GetPlayedSounds() const {
