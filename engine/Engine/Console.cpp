@@ -34,6 +34,9 @@ bool FConsoleManager::Execute(const std::string& Line, APlayerController* Player
     return false;
   }
   ExecutedLines.push_back(Line);
+  // A long session keeps the recent lines only.
+  constexpr size_t ExecutedLinesKept = 10000;
+  if (ExecutedLines.size() > ExecutedLinesKept) ExecutedLines.erase(ExecutedLines.begin());
   UE_LOG("LogConsole", ELogVerbosity::Log, "Cmd: {}", Line);
   It->second(Arguments, Player);
   return true;
