@@ -8,6 +8,7 @@
 #include "Core/Log.h"
 #include "Engine/Engine.h"
 #include "Engine/GameUserSettings.h"
+#include "support/QualityLevels.h"
 
 namespace fs = std::filesystem;
 using FQualityLevels = UGameUserSettings::FQualityLevels;
@@ -70,16 +71,6 @@ class GameUserSettingsTest : public ::testing::Test {
     EXPECT_EQ(Settings.GetFullscreenMode(), EWindowMode::Fullscreen);
     EXPECT_EQ(Settings.GetQualityLevels(), FQualityLevels{});
   }
-  static void SetQuality(UGameUserSettings& Settings, const FQualityLevels& Levels) {
-    Settings.SetViewDistanceQuality(Levels.ViewDistance);
-    Settings.SetAntiAliasingQuality(Levels.AntiAliasing);
-    Settings.SetPostProcessingQuality(Levels.PostProcess);
-    Settings.SetShadowQuality(Levels.Shadow);
-    Settings.SetTextureQuality(Levels.Texture);
-    Settings.SetVisualEffectQuality(Levels.Effects);
-    Settings.SetFoliageQuality(Levels.Foliage);
-    Settings.SetShadingQuality(Levels.Shading);
-  }
   std::vector<fs::path> TemporaryFiles() const {
     std::vector<fs::path> Found;
     for (const auto& Entry : fs::directory_iterator(ConfigDir())) {
@@ -104,7 +95,7 @@ TEST_F(GameUserSettingsTest, EngineObjectAppliesSavesAndReadsBack) {
 
   Settings->SetScreenResolution({1280, 720});
   Settings->SetFullscreenMode(EWindowMode::Windowed);
-  SetQuality(*Settings, MediumPreset);
+  TestSupport::SetAllQuality(*Settings, MediumPreset);
   Settings->ApplySettings(false);
 
   EXPECT_EQ(FEngine::Get().GetSystemResolution(), (FIntPoint{1280, 720}));
@@ -134,7 +125,7 @@ TEST_F(GameUserSettingsTest, WritesTheEngineFileFormat) {
   UGameUserSettings* Settings = LoadFresh();
   Settings->SetScreenResolution({1536, 864});
   Settings->SetFullscreenMode(EWindowMode::WindowedFullscreen);
-  SetQuality(*Settings, FQualityLevels{4, 3, 2, 1, 0, 4, 3, 2});
+  TestSupport::SetAllQuality(*Settings, FQualityLevels{4, 3, 2, 1, 0, 4, 3, 2});
   ASSERT_TRUE(Settings->SaveSettings());
   EXPECT_EQ(ReadSettingsFile(),
             "[/Script/Engine.GameUserSettings]\n"
@@ -224,7 +215,7 @@ TEST_F(GameUserSettingsTest, UnknownEntriesAreIgnoredAndQualityIsClamped) {
   EXPECT_EQ(Settings->GetQualityLevels(), (FQualityLevels{0, 3, 3, 4, 4, 3, 3, 3}));
   EXPECT_EQ(CountLines(ELogVerbosity::Warning), 0);
 
-  SetQuality(*Settings, FQualityLevels{-1, 5, 2, 1000, -1000, 4, 0, 7});
+  TestSupport::SetAllQuality(*Settings, FQualityLevels{-1, 5, 2, 1000, -1000, 4, 0, 7});
   EXPECT_EQ(Settings->GetQualityLevels(), (FQualityLevels{0, 4, 2, 4, 0, 4, 0, 4}));
 
   Settings->SetScreenResolution({0, 720});

@@ -4,6 +4,7 @@
 
 #include "Engine/GameUserSettings.h"
 #include "LaunchMenuFixture.h"
+#include "support/QualityLevels.h"
 
 using namespace StartupTest;
 using EngineTest::Describe;
@@ -57,17 +58,6 @@ const FSettingsButtonCase SettingsButtonCases[] = {
 class LaunchMenuSettingsButtonTest : public FLaunchMenuFixture,
                                      public ::testing::WithParamInterface<FSettingsButtonCase> {};
 
-void SetAllQuality(UGameUserSettings& Settings, const FQualityLevels& Levels) {
-  Settings.SetViewDistanceQuality(Levels.ViewDistance);
-  Settings.SetAntiAliasingQuality(Levels.AntiAliasing);
-  Settings.SetPostProcessingQuality(Levels.PostProcess);
-  Settings.SetShadowQuality(Levels.Shadow);
-  Settings.SetTextureQuality(Levels.Texture);
-  Settings.SetVisualEffectQuality(Levels.Effects);
-  Settings.SetFoliageQuality(Levels.Foliage);
-  Settings.SetShadingQuality(Levels.Shading);
-}
-
 }  // namespace
 
 TEST_P(LaunchMenuSettingsButtonTest, ClickAppliesSavesAndTheNextStartReadsItBack) {
@@ -75,7 +65,7 @@ TEST_P(LaunchMenuSettingsButtonTest, ClickAppliesSavesAndTheNextStartReadsItBack
   ASSERT_TRUE(OpenOptions());
   UGameUserSettings* Settings = UGameUserSettings::GetGameUserSettings();
   ASSERT_NE(Settings, nullptr);
-  SetAllQuality(*Settings, StartQuality);
+  TestSupport::SetAllQuality(*Settings, StartQuality);
   Settings->SetFullscreenMode(StartWindowMode);
   const int AppliesBefore = Settings->ApplyCount;
   const std::vector<std::string> HistoryBefore = ConsoleHistory();
