@@ -1,12 +1,11 @@
 #include "Engine/Engine.h"
 
-#include <ini.h>
-
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <unordered_set>
 
+#include "Core/IniFile.h"
 #include "Core/Log.h"
 #include "CoreUObject/ConvertedClasses.h"
 #include "CoreUObject/Property.h"
@@ -17,22 +16,6 @@
 #include "Engine/World.h"
 
 namespace {
-
-struct FEngineIni {
-  std::string GameDefaultMap;
-  std::string ProjectName;
-};
-
-int ReadEngineIniEntry(void* User, const char* Section, const char* Key, const char* Value) {
-  auto* Ini = static_cast<FEngineIni*>(User);
-  const std::string S = Section, K = Key;
-  if (S == "/Script/EngineSettings.GameMapsSettings" && K == "GameDefaultMap") {
-    Ini->GameDefaultMap = Value;
-  } else if (S == "/Script/EngineSettings.GeneralProjectSettings" && K == "ProjectName") {
-    Ini->ProjectName = Value;
-  }
-  return 1;
-}
 
 // "/Game/Maps/avvio.avvio" and "avvio" both name the map "avvio".
 std::string MapNameFromPath(const std::string& Path) {
@@ -95,24 +78,25 @@ bool FEngine::Init(const FEngineStartup& Startup) {
   Console->ClearHistory();
 
   const std::string EngineIni = ContentDir + "/Config/DefaultEngine.ini";
-  FEngineIni Ini;
-  const int IniResult = ini_parse(EngineIni.c_str(), &ReadEngineIniEntry, &Ini);
-  if (IniResult != 0) {
+  FIniFile Ini;
+  std::string Error;
+  if (Ini.Load(EngineIni, &Error) != FIniFile::ELoadResult::Loaded) {
     UE_LOG("LogInit", ELogVerbosity::Error, "{}: {}", EngineIni,
-           IniResult < 0 ? std::string("cannot be read")
-                         : "malformed at line " + std::to_string(IniResult));
+           Error.empty() ? std::string("cannot be read") : Error);
     return false;
   }
-  ProjectName = Ini.ProjectName;
-  DefaultMap = Ini.GameDefaultMap.empty() ? "avvio" : MapNameFromPath(Ini.GameDefaultMap);
+  const std::string* Project =
+      Ini.Find("/Script/EngineSettings.GeneralProjectSettings", "ProjectName");
+  const std::string* Map = Ini.Find("/Script/EngineSettings.GameMapsSettings", "GameDefaultMap");
+  ProjectName = Project ? *Project : std::string();
+  DefaultMap = Map && !Map->empty() ? MapNameFromPath(*Map) : "avvio";
 
   *Catalogue = FAssetCatalogue();
   if (!Catalogue->LoadFromFile(ContentDir + "/assets.json")) return false;
   SetContentLoader([this](const std::string& Path) { return Catalogue->Load(Path); });
 
-  if (UGameUserSettings* Settings = CreateEngineGameUserSettings(SavedDir)) {
-    SystemResolution = Settings->GetScreenResolution();
-  }
+  // Creating the settings also gives the engine the resolution they hold.
+  CreateEngineGameUserSettings(SavedDir);
   bInitialized = true;
   const std::string FirstMap = Startup.Map.empty() ? DefaultMap : Startup.Map;
   if (!LoadMap(FirstMap)) {
@@ -122,12 +106,15 @@ bool FEngine::Init(const FEngineStartup& Startup) {
   return true;
 }
 
+void FEngine::EndWorld() {
+  if (!World) return;
+  World->CleanupWorld();
+  for (auto& Hook : WorldCleanup) Hook(World);
+  World = nullptr;
+}
+
 void FEngine::Shutdown() {
-  if (World) {
-    World->CleanupWorld();
-    for (auto& Hook : WorldCleanup) Hook(World);
-    World = nullptr;
-  }
+  EndWorld();
   PendingTravelMap.clear();
   ReleaseEngineGameUserSettings();
   SetContentLoader(nullptr);
@@ -155,12 +142,8 @@ bool FEngine::LoadMap(const std::string& MapName) {
     return false;
   }
   if (!ReadLevelFile(ContentDir + "/Maps/" + MapName + ".json", Level)) return false;
-  if (World) {
-    World->CleanupWorld();
-    for (auto& Hook : WorldCleanup) Hook(World);
-    World = nullptr;
-    CollectGarbage();
-  }
+  EndWorld();
+  CollectGarbage();
   World = NewObject<UWorld>(nullptr, FName(MapName));
   World->MapName = MapName;
   SpawnLevel(*World, Level);

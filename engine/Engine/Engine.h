@@ -78,6 +78,8 @@ class FEngine {
   FEngine();
   ~FEngine();
   bool LoadMap(const std::string& MapName);
+  // Ends the current world's play, lets the modules above clean up, and forgets it.
+  void EndWorld();
   void CollectGarbage();
 
   bool bInitialized = false;

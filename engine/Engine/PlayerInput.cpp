@@ -1,8 +1,8 @@
 #include "Engine/PlayerInput.h"
 
-#include <fstream>
 #include <regex>
 
+#include "Core/IniFile.h"
 #include "Core/Log.h"
 
 bool FPlayerInput::ParseAxisMapping(const std::string& Text, FInputAxisKeyMapping& OutMapping) {
@@ -17,22 +17,21 @@ bool FPlayerInput::ParseAxisMapping(const std::string& Text, FInputAxisKeyMappin
 }
 
 bool FPlayerInput::LoadAxisMappings(const std::string& IniPath) {
-  std::ifstream File(IniPath);
-  if (!File) {
-    UE_LOG("LogInput", ELogVerbosity::Error, "Cannot read input config {}", IniPath);
+  FIniFile Ini;
+  std::string Error;
+  if (Ini.Load(IniPath, &Error) != FIniFile::ELoadResult::Loaded) {
+    UE_LOG("LogInput", ELogVerbosity::Error, "Cannot read input config {}: {}", IniPath,
+           Error.empty() ? std::string("no such file") : Error);
     return false;
   }
   AxisMappings.clear();
-  std::string Line;
-  for (int LineNumber = 1; std::getline(File, Line); ++LineNumber) {
-    static const std::string Prefix = "+AxisMappings=";
-    if (Line.rfind(Prefix, 0) != 0) continue;
+  for (const std::string& Value : Ini.FindAll("/Script/Engine.InputSettings", "+AxisMappings")) {
     FInputAxisKeyMapping Mapping;
-    if (ParseAxisMapping(Line.substr(Prefix.size()), Mapping)) {
+    if (ParseAxisMapping(Value, Mapping)) {
       AxisMappings.push_back(Mapping);
     } else {
-      UE_LOG("LogInput", ELogVerbosity::Warning, "{}:{}: malformed axis mapping skipped", IniPath,
-             LineNumber);
+      UE_LOG("LogInput", ELogVerbosity::Warning, "{}: malformed axis mapping skipped: {}", IniPath,
+             Value);
     }
   }
   return true;

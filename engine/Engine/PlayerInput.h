@@ -17,7 +17,7 @@ struct FInputAxisKeyMapping {
 class FPlayerInput {
  public:
   // Reads the "+AxisMappings=(AxisName=...,Scale=...,Key=...)" lines of an input ini file.
-  // Malformed lines are reported with their line number and skipped.
+  // Malformed mappings are reported and skipped.
   bool LoadAxisMappings(const std::string& IniPath);
   // Parses one mapping; false when the text is not one.
   static bool ParseAxisMapping(const std::string& Text, FInputAxisKeyMapping& OutMapping);
