@@ -69,43 +69,29 @@ constexpr ESlateVisibility Collapsed = ESlateVisibility::Collapsed;
 }  // namespace
 
 UInGameMenuWidget::UInGameMenuWidget() {
-  for (int32 Number = 0; Number < SlateColorMemberCount; ++Number) {
-    InitSlateColor(MakeStructSlateColor(Number));
-  }
+  InitMenuColours(*this);
   bHasScriptImplementedTick = false;
   bHasScriptImplementedPaint = false;
 }
 
 UInGameMenuWidget::~UInGameMenuWidget() {
-  for (int32 Number = SlateColorMemberCount - 1; Number >= 0; --Number) {
-    DestroySlateColor(MakeStructSlateColor(Number));
-  }
+  DestroyMenuColours(*this);
 }
 
 void InitializeInGameMenuClass(UDynamicClass* Class, DependencyListerType ListDirectlyUsedAssets,
                                EInGameMenuVariant Variant) {
-  AssembleReferenceTokenStream(Class, false);
-  ResolveClassUsedAssets(Class, ListDirectlyUsedAssets);
+  ConvertedClass::InitializeDynamicClass(Class, ListDirectlyUsedAssets);
   AddMenuBindings(Class, Bindings);
-  auto* Tree = NewObject<UWidgetTree>(Class, FName("WidgetTree"), WidgetTreeObjectFlags);
-  Class->MiscConvertedSubobjects.push_back(Tree);
-  auto* Open = NewObject<UWidgetAnimation>(Class, FName("OpenMenu_INST"), TemplateObjectFlags);
-  Class->MiscConvertedSubobjects.push_back(Open);
-  auto* Close = NewObject<UWidgetAnimation>(Class, FName("CloseMenu_INST"), TemplateObjectFlags);
-  Class->MiscConvertedSubobjects.push_back(Close);
-  if (Tree) BuildWidgetTree(Class, Tree, InGameMenuTree(Variant), InGameMenuTreeStyle(Variant));
-  if (Open) BuildOpenMenu(*Open);
-  if (Close) BuildCloseMenu(*Close);
+  const FMenuTemplates Templates = AddMenuTemplates(Class, {"OpenMenu_INST", "CloseMenu_INST"});
+  if (Templates.Tree) {
+    BuildWidgetTree(Class, Templates.Tree, InGameMenuTree(Variant), InGameMenuTreeStyle(Variant));
+  }
+  if (UWidgetAnimation* Open = Templates.Animations[0]) BuildOpenMenu(*Open);
+  if (UWidgetAnimation* Close = Templates.Animations[1]) BuildCloseMenu(*Close);
 }
 
 void UInGameMenuWidget::InitializeConvertedWidget() {
-  auto* Class = Cast<UDynamicClass>(GetClass());
-  if (!Class || Class->MiscConvertedSubobjects.size() < 3) return;
-  const TArray<UWidgetAnimation*> Animations = {
-      Cast<UWidgetAnimation>(Class->MiscConvertedSubobjects[1]),
-      Cast<UWidgetAnimation>(Class->MiscConvertedSubobjects[2])};
-  InitializeWidgetFromClass(this, Class, false, true,
-                            Cast<UWidgetTree>(Class->MiscConvertedSubobjects[0]), Animations, {});
+  InitializeMenuFromClass(this, 2);
 }
 
 void UInGameMenuWidget::Construct() {

@@ -1,8 +1,12 @@
 #include "Shared/MenuHandlers.h"
 
 #include "CoreUObject/Class.h"
+#include "Shared/WidgetTreeData.h"
 #include "UMG/ComponentDelegateBinding.h"
 #include "UMG/TextBlock.h"
+#include "UMG/UserWidget.h"
+#include "UMG/WidgetAnimation.h"
+#include "UMG/WidgetTree.h"
 
 namespace {
 constexpr FLinearColor HoverRed{1, 0, 0, 1};
@@ -30,4 +34,28 @@ void AddMenuBindings(UDynamicClass* Class, const FMenuBinding* Entries, size_t C
     Entry.DelegatePropertyName = FName(Entries[Index].Delegate);
     Entry.FunctionNameToBind = FName(Entries[Index].Handler);
   }
+}
+
+FMenuTemplates AddMenuTemplates(UDynamicClass* Class,
+                                std::initializer_list<const char*> Animations) {
+  FMenuTemplates Templates;
+  Templates.Tree = NewObject<UWidgetTree>(Class, FName("WidgetTree"), WidgetTreeObjectFlags);
+  Class->MiscConvertedSubobjects.push_back(Templates.Tree);
+  for (const char* Name : Animations) {
+    auto* Animation = NewObject<UWidgetAnimation>(Class, FName(Name), TemplateObjectFlags);
+    Class->MiscConvertedSubobjects.push_back(Animation);
+    Templates.Animations.push_back(Animation);
+  }
+  return Templates;
+}
+
+void InitializeMenuFromClass(UUserWidget* Menu, size_t AnimationCount) {
+  auto* Class = Cast<UDynamicClass>(Menu->GetClass());
+  if (!Class || Class->MiscConvertedSubobjects.size() < 1 + AnimationCount) return;
+  TArray<UWidgetAnimation*> Animations;
+  for (size_t Position = 1; Position <= AnimationCount; ++Position) {
+    Animations.push_back(Cast<UWidgetAnimation>(Class->MiscConvertedSubobjects[Position]));
+  }
+  InitializeWidgetFromClass(Menu, Class, false, true,
+                            Cast<UWidgetTree>(Class->MiscConvertedSubobjects[0]), Animations, {});
 }

@@ -145,17 +145,13 @@ constinit const ConvertedClassDescriptor avvio_widget_C::Descriptor =
 
 avvio_widget_C::avvio_widget_C() {
   InitScriptDelegate(K2Node_CreateDelegate_OutputDelegate);
-  for (int32 Number = 0; Number < SlateColorMemberCount; ++Number) {
-    InitSlateColor(MakeStructSlateColor(Number));
-  }
+  InitMenuColours(*this);
   bHasScriptImplementedTick = false;
   bHasScriptImplementedPaint = false;
 }
 
 avvio_widget_C::~avvio_widget_C() {
-  for (int32 Number = SlateColorMemberCount - 1; Number >= 0; --Number) {
-    DestroySlateColor(MakeStructSlateColor(Number));
-  }
+  DestroyMenuColours(*this);
 }
 
 void avvio_widget_C::ListDirectlyUsedAssets(TArray<ClassDependencyEntry>& List) {
@@ -170,21 +166,14 @@ void avvio_widget_C::ListClassDependencies(TArray<ClassDependencyEntry>& List) {
 void avvio_widget_C::InitializeDynamicClass(UDynamicClass* Class) {
   ConvertedClass::InitializeDynamicClass(Class, &ListDirectlyUsedAssets);
   AddMenuBindings(Class, Bindings);
-  auto* Tree = NewObject<UWidgetTree>(Class, FName("WidgetTree"), WidgetTreeObjectFlags);
-  Class->MiscConvertedSubobjects.push_back(Tree);
-  auto* Intro = NewObject<UWidgetAnimation>(Class, FName("dissolvenza_INST"), TemplateObjectFlags);
-  Class->MiscConvertedSubobjects.push_back(Intro);
-  if (Tree) BuildWidgetTree(Class, Tree, AvvioWidgetTree(), AvvioWidgetTreeStyle());
-  if (Intro) BuildIntroFade(*Intro);
+  const FMenuTemplates Templates = AddMenuTemplates(Class, {"dissolvenza_INST"});
+  if (Templates.Tree)
+    BuildWidgetTree(Class, Templates.Tree, AvvioWidgetTree(), AvvioWidgetTreeStyle());
+  if (UWidgetAnimation* Intro = Templates.Animations[0]) BuildIntroFade(*Intro);
 }
 
 void avvio_widget_C::InitializeConvertedWidget() {
-  auto* Class = Cast<UDynamicClass>(GetClass());
-  if (!Class || Class->MiscConvertedSubobjects.size() < 2) return;
-  const TArray<UWidgetAnimation*> Animations = {
-      Cast<UWidgetAnimation>(Class->MiscConvertedSubobjects[1])};
-  InitializeWidgetFromClass(this, Class, false, true,
-                            Cast<UWidgetTree>(Class->MiscConvertedSubobjects[0]), Animations, {});
+  InitializeMenuFromClass(this, 1);
 }
 
 void avvio_widget_C::Construct() {
