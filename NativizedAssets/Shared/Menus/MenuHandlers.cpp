@@ -1,7 +1,7 @@
-#include "Shared/MenuHandlers.h"
+#include "Shared/Menus/MenuHandlers.h"
 
 #include "CoreUObject/Class.h"
-#include "Shared/WidgetTreeData.h"
+#include "Shared/Runtime/WidgetTreeData.h"
 #include "UMG/ComponentDelegateBinding.h"
 #include "UMG/TextBlock.h"
 #include "UMG/UserWidget.h"
