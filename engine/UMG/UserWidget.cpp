@@ -2,8 +2,8 @@
 
 #include "Core/Log.h"
 #include "CoreUObject/Property.h"
+#include "Engine/ComponentDelegateBinding.h"
 #include "Engine/Controller.h"
-#include "UMG/ComponentDelegateBinding.h"
 #include "UMG/GameViewport.h"
 #include "UMG/WidgetAnimation.h"
 #include "UMG/WidgetLayout.h"
@@ -11,7 +11,9 @@
 
 IMPLEMENT_ENGINE_CLASS(UUserWidget, "/Script/UMG", "UserWidget", CLASS_Abstract, "Engine")
 
-UUserWidget::UUserWidget() = default;
+UUserWidget::UUserWidget() {
+  Visibility = ESlateVisibility::SelfHitTestInvisible;
+}
 
 bool UUserWidget::Initialize() {
   if (bInitialized) return false;
