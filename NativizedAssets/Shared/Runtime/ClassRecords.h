@@ -73,6 +73,10 @@ struct ReflectedFunction {
   void (TOperations::*Operation)() = nullptr;
   void (TOperations::*FloatOperation)(float) = nullptr;
   void (TOperations::*GraphOperation)(int32) = nullptr;
+  // A parameterless event whose operation many events share, each with its own row of the
+  // class's table (a finish button's entry): the thunk passes Row.
+  void (TOperations::*RowOperation)(int32) = nullptr;
+  int32 Row = 0;
   const ReflectedPropertyRecord* const* Parameters = nullptr;
   int32 NumParameters = 0;
 };
@@ -192,6 +196,14 @@ constexpr ReflectedFunction<T> Event(const char* Name, EFunctionKind Kind,
           .NumParameters = 1};
 }
 
+// A parameterless event that runs Operation on row Row of its class's table.
+template <typename T, typename TOperations = T>
+constexpr ReflectedFunction<T, TOperations> RowEvent(const char* Name, EFunctionKind Kind,
+                                                     void (TOperations::*Operation)(int32),
+                                                     int32 Row) {
+  return {.Name = Name, .Kind = Kind, .RowOperation = Operation, .Row = Row};
+}
+
 template <typename T>
 constexpr ReflectedFunction<T> GraphFunction(const char* Name, void (T::*Operation)(int32)) {
   return {.Name = Name,
@@ -304,6 +316,9 @@ void NativeThunk(UObject* Context, FFrame& Stack, void*) {
   } else if constexpr (Function.GraphOperation != nullptr) {
     const int32 Value = ReadSingleArgument<int32>(Stack);
     (Self->*Function.GraphOperation)(Value);
+  } else if constexpr (Function.RowOperation != nullptr) {
+    SkipEndOfParameters(Stack);
+    (Self->*Function.RowOperation)(Function.Row);
   }
 }
 

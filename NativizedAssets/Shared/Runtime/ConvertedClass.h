@@ -20,12 +20,20 @@
 //         Event<musica_C>("ReceiveBeginPlay", EFunctionKind::EngineEvent,
 //                         &musica_C::ReceiveBeginPlay)};
 //     static constexpr std::array Variables = {
-//         CONVERTED_OBJECT_VARIABLE(PropertyFlagSet::Component, Audio, UAudioComponent)};
-//     static constexpr CompactDependencyRow UsedAssets[] = {{21, 0x02}};       // UsedAssetList
-//     static constexpr CompactDependencyRow OwnDependencies[] = {{8, 0x01}};   // after them
+//         CONVERTED_OBJECT_VARIABLE(Component, Audio, UAudioComponent)};
+//     static constexpr CompactDependencyRow UsedAssets[] = {{21, 0x02}};      // UsedAssetList
+//     static constexpr CompactDependencyRow OwnDependencies[] = {{8, 0x01}};  // after them
 //     static void InitializeClass(UDynamicClass* Class);  // templates, bindings, trees
 //   };
 //   DEFINE_CONVERTED_CLASS(musica_C)
+//
+//   void ConvertedClass::Rows<musica_C>::InitializeClass(UDynamicClass* Class) { ... }
+//
+// Inside the rows the names of ConvertedClass (Event, RowEvent, GraphFunction, the parameter
+// records) and the flag sets (Widget, Component, Setting, GraphMember, ...) need no prefix.
+// Events of many rows over one operation: `RowEvent<T>(Name, Kind, &T::OnFinishButton, 3)`.
+// A new parameter shape is one more operation member of ReflectedFunction (ClassRecords.h)
+// and one more branch of NativeThunk.
 //
 // Every row is optional but PackagePath; a class without rows writes
 // `CONVERTED_CLASS_ROWS(T) { static constexpr const char* PackagePath = "..."; };`. Rows that
