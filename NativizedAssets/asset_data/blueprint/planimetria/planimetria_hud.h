@@ -1,12 +1,9 @@
 #pragma once
 // The floor plan's HUD.
 
-#include "Shared/ConvertedClass.h"
-#include "Shared/MenuHUD.h"
+#include "Shared/Menus/MenuHUD.h"
+#include "Shared/Runtime/ConvertedClass.h"
 
 class planimetria_hud_C : public AMenuHUD {
-  CONVERTED_CLASS_BODY(planimetria_hud_C, AHUD)
- public:
-  planimetria_hud_C();
-  static void ListClassDependencies(TArray<ClassDependencyEntry>& List);
+  CONVERTED_CLASS_BODY(planimetria_hud_C, AMenuHUD)
 };

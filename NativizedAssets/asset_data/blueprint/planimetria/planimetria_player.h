@@ -2,11 +2,8 @@
 // The floor plan's pawn.
 
 #include "Engine/Pawn.h"
-#include "Shared/ConvertedClass.h"
+#include "Shared/Runtime/ConvertedClass.h"
 
 class planimetria_player_C : public APawn {
   CONVERTED_CLASS_BODY(planimetria_player_C, APawn)
- public:
-  planimetria_player_C();
-  static void ListClassDependencies(TArray<ClassDependencyEntry>& List);
 };

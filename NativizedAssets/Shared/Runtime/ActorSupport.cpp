@@ -1,4 +1,4 @@
-#include "Shared/ActorSupport.h"
+#include "Shared/Runtime/ActorSupport.h"
 
 #include "Engine/MovementComponent.h"
 
