@@ -1,7 +1,138 @@
 #include "asset_data/Interazioni/cambiomateriale/cambiomateriale.h"
 
+#include "asset_data/Interazioni/cambiomateriale/cambiomateriale_widget.h"
+
+using namespace InteractionFrame;
+
+namespace {
+constexpr const char* EndCursorOverHandler =
+    "BndEvt__segnelatica_K2Node_ComponentBoundEvent_1_ComponentEndCursorOverSignature__"
+    "DelegateSignature";
+constexpr const char* ClickHandler =
+    "BndEvt__segnelatica_K2Node_ComponentBoundEvent_5_ComponentOnClickedSignature__"
+    "DelegateSignature";
+constexpr const char* BeginCursorOverHandler =
+    "BndEvt__segnelatica_K2Node_ComponentBoundEvent_3_ComponentBeginCursorOverSignature__"
+    "DelegateSignature";
+constexpr EComponentMobility Stationary = EComponentMobility::Stationary;
+}  // namespace
+
 CONVERTED_CLASS_ROWS(cambiomateriale_C) {
   static constexpr const char* PackagePath =
       "/Game/asset_data/Interazioni/cambiomateriale/cambiomateriale";
+  static constexpr ReflectedFunction<ThisClass> Functions[] = {
+      CursorEvent(
+          EndCursorOverHandler,
+          &ThisClass::
+              BndEvt__segnelatica_K2Node_ComponentBoundEvent_1_ComponentEndCursorOverSignature__DelegateSignature),
+      ClickEvent(
+          ClickHandler,
+          &ThisClass::
+              BndEvt__segnelatica_K2Node_ComponentBoundEvent_5_ComponentOnClickedSignature__DelegateSignature),
+      CursorEvent(
+          BeginCursorOverHandler,
+          &ThisClass::
+              BndEvt__segnelatica_K2Node_ComponentBoundEvent_3_ComponentBeginCursorOverSignature__DelegateSignature),
+  };
+  static constexpr std::array Variables = {
+      CONVERTED_OBJECT_VARIABLE(Component, Root, UBillboardComponent),
+      CONVERTED_OBJECT_VARIABLE(Component, segnaletica, UStaticMeshComponent),
+      CONVERTED_OBJECT_VARIABLE(Component, oggetto, UStaticMeshComponent),
+      CONVERTED_NAMED_CLASS_VARIABLE("Scegli widget", Setting, Scegli_widget, UObject),
+      CONVERTED_OBJECT_VARIABLE(GraphMember, K2Node_ComponentBoundEvent_TouchedComponent_1,
+                                UPrimitiveComponent),
+      CONVERTED_STRUCT_VARIABLE(GraphMember, K2Node_ComponentBoundEvent_ButtonPressed, FKey),
+      CONVERTED_OBJECT_VARIABLE(GraphMember, K2Node_ComponentBoundEvent_TouchedComponent_2,
+                                UPrimitiveComponent),
+      CONVERTED_OBJECT_VARIABLE(GraphMember, K2Node_ComponentBoundEvent_TouchedComponent,
+                                UPrimitiveComponent),
+      INTERACTION_HIDE_ALL_MARKERS_VARIABLES(HideAllMarkersMembers),
+  };
+  static constexpr FComponentRow Components[] = {
+      [] {
+        FComponentRow Row = RootRow("Root", STRUCT_OFFSET(ThisClass, Root));
+        Row.Mobility = Stationary;
+        return Row;
+      }(),
+      [] {
+        FComponentRow Row = MarkerRow("segnaletica", STRUCT_OFFSET(ThisClass, segnaletica));
+        Row.Mobility = Stationary;
+        return Row;
+      }(),
+      {.Name = "oggetto",
+       .Kind = EComponentKind::StaticMesh,
+       .Member = STRUCT_OFFSET(ThisClass, oggetto),
+       .CollisionProfile = "BlockAll",
+       .Tag = "nome oggetto",
+       .Mobility = Stationary},
+  };
+  static constexpr FBindingRow Bindings[] = {
+      {"segnaletica", "OnEndCursorOver", EndCursorOverHandler},
+      {"segnaletica", "OnClicked", ClickHandler},
+      {"segnaletica", "OnBeginCursorOver", BeginCursorOverHandler},
+  };
+  static constexpr CompactDependencyRow UsedAssets[] = {{114, 0x02}, {123, 0x02}};
+  static constexpr CompactDependencyRow OwnDependencies[] = {
+      {116, 0x01},  // BillboardComponent
+      {117, 0x02},  // S_Actor
+      {9, 0x01},    // StaticMeshComponent
+      {8, 0x01},    // SceneComponent
+      {11, 0x01},   // Actor
+      {82, 0x01},   // ActorComponent
+      {124, 0x01},  // PrimitiveComponent
+      {125, 0x01},  // Key
+      {1, 0x02},    // UserWidget
+      {31, 0x02},   // GameplayStatics
+      {83, 0x02},   // KismetArrayLibrary
+      {16, 0x02},   // KismetMathLibrary
+      {40, 0x02},   // WidgetBlueprintLibrary
+      {38, 0x01},   // PointerToUberGraphFrame
+      {21, 0x02},   // AvenirNextLTPro
+      {81, 0x02},   // Roboto
+      {22, 0x02},   // MouseClick_Cue
+      {70, 0x02},   // cambiomateriale_placeholder
+      {27, 0x02},   // SlateColor
+      {36, 0x02},   // ESlateColorStylingMode
+      {37, 0x02},   // TextBlock
+      {33, 0x02},   // Button
+      {126, 0x02},  // cambiomateriale_widget_C
+  };
+  static void InitializeClass(UDynamicClass * Class) {
+    AddComponentDelegateBinding(Class, Bindings);
+    Class->ReferencedConvertedFields.push_back(cambiomateriale_widget_C::GetClassObject());
+  }
 };
 DEFINE_CONVERTED_CLASS(cambiomateriale_C)
+
+using Rows = ConvertedClass::Rows<cambiomateriale_C>;
+
+cambiomateriale_C::cambiomateriale_C() {
+  ConstructActor(*this, Rows::Components, true);
+  Scegli_widget = cambiomateriale_widget_C::GetClassObject();
+}
+
+void cambiomateriale_C::PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph) {
+  CompleteSubobjectLoad(*this, Rows::Components, OuterInstanceGraph);
+}
+
+void cambiomateriale_C::
+    BndEvt__segnelatica_K2Node_ComponentBoundEvent_1_ComponentEndCursorOverSignature__DelegateSignature(
+        UPrimitiveComponent* TouchedComponent) {
+  K2Node_ComponentBoundEvent_TouchedComponent = TouchedComponent;
+  if (IsValid(oggetto)) oggetto->SetRenderCustomDepth(false);
+}
+
+void cambiomateriale_C::
+    BndEvt__segnelatica_K2Node_ComponentBoundEvent_5_ComponentOnClickedSignature__DelegateSignature(
+        UPrimitiveComponent* TouchedComponent, FKey ButtonPressed) {
+  K2Node_ComponentBoundEvent_TouchedComponent_1 = TouchedComponent;
+  K2Node_ComponentBoundEvent_ButtonPressed = ButtonPressed;
+  OpenFinishPanel(this, Scegli_widget, HideAllMarkersMembers);
+}
+
+void cambiomateriale_C::
+    BndEvt__segnelatica_K2Node_ComponentBoundEvent_3_ComponentBeginCursorOverSignature__DelegateSignature(
+        UPrimitiveComponent* TouchedComponent) {
+  K2Node_ComponentBoundEvent_TouchedComponent_2 = TouchedComponent;
+  if (IsValid(oggetto)) oggetto->SetRenderCustomDepth(true);
+}
