@@ -1,6 +1,7 @@
 #include "Launch/EngineLoop.h"
 
 #include "CoreUObject/ModuleManager.h"
+#include "Launch/ViewportInput.h"
 #include "UMG/UMGModule.h"
 #include "UMG/UMGSequencePlayer.h"
 
@@ -11,6 +12,8 @@ void InitializeAnimationTicking() {
   bRegistered = true;
   FEngine::Get().PostWorldTick.push_back(
       [](float DeltaSeconds) { TickWidgetAnimations(DeltaSeconds); });
+  // The view may have turned under a still pointer.
+  FEngine::Get().PostWorldTick.push_back([](float) { FViewportInput::Get().UpdateScenePointer(); });
   FEngine::Get().WorldCleanup.push_back([](UWorld*) { StopAllWidgetAnimations(); });
 }
 }  // namespace

@@ -18,6 +18,23 @@ APlayerController* FViewportInput::Player() const {
 
 void FViewportInput::MovePointerTo(FVector2D LayoutPoint) {
   FGameViewport::Get().SetPointerPosition(LayoutPoint);
+  UpdateScenePointer();
+}
+
+std::optional<FVector2D> FViewportInput::ScenePoint() const {
+  const FGameViewport& Viewport = FGameViewport::Get();
+  if (!Viewport.HasPointer()) return std::nullopt;
+  const FVector2D Point = Viewport.GetPointerPosition();
+  const FViewportHit Hit = Viewport.HitTest(Point);
+  if (Hit.bOverUI || Hit.Button) return std::nullopt;
+  return Point;
+}
+
+void FViewportInput::UpdateScenePointer() {
+  APlayerController* PC = Player();
+  if (UWorld* World = PC ? PC->GetWorld() : nullptr) {
+    World->GetScenePointer().Update(PC, ScenePoint(), FGameViewport::Get().GetLayoutSize());
+  }
 }
 
 FVector2D FViewportInput::GetPointer() const {
@@ -28,7 +45,13 @@ void FViewportInput::PressKey(const FKey& Key) {
   APlayerController* PC = Player();
   if (Key == EKeys::LeftMouseButton) {
     bLeftButtonOnInterface = FGameViewport::Get().PointerDown();
-    if (!bLeftButtonOnInterface && PC) PC->bMouseCaptured = true;
+    if (!bLeftButtonOnInterface && PC) {
+      PC->bMouseCaptured = true;
+      if (const std::optional<FVector2D> Point = ScenePoint()) {
+        PC->GetWorld()->GetScenePointer().Click(PC, *Point, FGameViewport::Get().GetLayoutSize(),
+                                                Key);
+      }
+    }
   }
   if (PC && !(Key == EKeys::LeftMouseButton && bLeftButtonOnInterface)) {
     PC->GetPlayerInput()->SetKeyDown(Key, true);
@@ -55,6 +78,7 @@ void FViewportInput::MoveMouse(float DeltaX, float DeltaY) {
   }
   FGameViewport& Viewport = FGameViewport::Get();
   Viewport.SetPointerPosition(Viewport.GetPointerPosition() + FVector2D{DeltaX, DeltaY});
+  UpdateScenePointer();
 }
 
 void FViewportInput::TurnWheel(float Delta) {

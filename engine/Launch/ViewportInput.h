@@ -2,6 +2,8 @@
 // The window's input as the visitor gives it: the pointer, mouse buttons, keys, mouse movement
 // and the wheel, routed to the interface first and to the game where the interface lets it.
 
+#include <optional>
+
 #include "Core/Math.h"
 #include "InputCore/Keys.h"
 
@@ -23,9 +25,14 @@ class FViewportInput {
   void TurnWheel(float Delta);
   // Lets go of every key and button (the window lost focus, or a level was left).
   void ReleaseAll();
+  // Picks the scene under the pointer again (the view may have turned); the engine runs it
+  // after every world tick.
+  void UpdateScenePointer();
 
  private:
   FViewportInput() = default;
   APlayerController* Player() const;
+  // The pointer when it is over the scene: present, and no interface widget takes it.
+  std::optional<FVector2D> ScenePoint() const;
   bool bLeftButtonOnInterface = false;
 };
