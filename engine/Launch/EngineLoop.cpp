@@ -12,9 +12,14 @@ void InitializeAnimationTicking() {
   bRegistered = true;
   FEngine::Get().PostWorldTick.push_back(
       [](float DeltaSeconds) { TickWidgetAnimations(DeltaSeconds); });
-  // The view may have turned under a still pointer.
-  FEngine::Get().PostWorldTick.push_back([](float) { FViewportInput::Get().UpdateScenePointer(); });
   FEngine::Get().WorldCleanup.push_back([](UWorld*) { StopAllWidgetAnimations(); });
+}
+
+void InitializeInputRouting() {
+  static bool bRegistered = false;
+  if (bRegistered) return;
+  bRegistered = true;
+  FEngine::Get().PreWorldTick.push_back([](float) { FViewportInput::Get().Tick(); });
 }
 }  // namespace
 
@@ -25,6 +30,7 @@ bool EngineLoop::Init(const FEngineStartup& Startup) {
   }
   InitializeUMGModule();
   InitializeAnimationTicking();
+  InitializeInputRouting();
   return FEngine::Get().Init(Startup);
 }
 

@@ -17,40 +17,53 @@ APlayerController* FViewportInput::Player() const {
 }
 
 void FViewportInput::MovePointerTo(FVector2D LayoutPoint) {
-  FGameViewport::Get().SetPointerPosition(LayoutPoint);
-  UpdateScenePointer();
-}
-
-std::optional<FVector2D> FViewportInput::ScenePoint() const {
-  const FGameViewport& Viewport = FGameViewport::Get();
-  if (!Viewport.HasPointer()) return std::nullopt;
-  const FVector2D Point = Viewport.GetPointerPosition();
-  const FViewportHit Hit = Viewport.HitTest(Point);
-  if (Hit.bOverUI || Hit.Button) return std::nullopt;
-  return Point;
-}
-
-void FViewportInput::UpdateScenePointer() {
-  APlayerController* PC = Player();
-  if (UWorld* World = PC ? PC->GetWorld() : nullptr) {
-    World->GetScenePointer().Update(PC, ScenePoint(), FGameViewport::Get().GetLayoutSize());
-  }
+  RoutePointer(FGameViewport::Get().SetPointerPosition(LayoutPoint));
 }
 
 FVector2D FViewportInput::GetPointer() const {
   return FGameViewport::Get().GetPointerPosition();
 }
 
+bool FViewportInput::IsPointerOverInterface() const {
+  const FGameViewport& Viewport = FGameViewport::Get();
+  return Viewport.HasPointer() && Viewport.HitTest(Viewport.GetPointerPosition()).TookPointer();
+}
+
+void FViewportInput::Tick() {
+  RoutePointer(FGameViewport::Get().RefreshHover());
+}
+
+void FViewportInput::RoutePointer(bool bTakenByInterface) {
+  const FGameViewport& Viewport = FGameViewport::Get();
+  const FVector2D Point = Viewport.GetPointerPosition();
+  const FVector2D Size = Viewport.GetLayoutSize();
+  const bool bOnWindow =
+      Viewport.HasPointer() && Point.X >= 0 && Point.Y >= 0 && Point.X < Size.X && Point.Y < Size.Y;
+  PointerOverScene(bOnWindow && !bTakenByInterface ? std::optional(Point) : std::nullopt);
+}
+
+void FViewportInput::PointerOverScene(std::optional<FVector2D> LayoutPoint) {
+  APlayerController* PC = Player();
+  if (UWorld* World = PC ? PC->GetWorld() : nullptr) {
+    World->GetScenePointer().Update(PC, LayoutPoint, FGameViewport::Get().GetLayoutSize());
+  }
+}
+
+void FViewportInput::PressOnScene(FVector2D LayoutPoint) {
+  APlayerController* PC = Player();
+  if (UWorld* World = PC ? PC->GetWorld() : nullptr) {
+    World->GetScenePointer().Click(PC, LayoutPoint, FGameViewport::Get().GetLayoutSize(),
+                                   EKeys::LeftMouseButton);
+  }
+}
+
 void FViewportInput::PressKey(const FKey& Key) {
   APlayerController* PC = Player();
   if (Key == EKeys::LeftMouseButton) {
     bLeftButtonOnInterface = FGameViewport::Get().PointerDown();
-    if (!bLeftButtonOnInterface && PC) {
-      PC->bMouseCaptured = true;
-      if (const std::optional<FVector2D> Point = ScenePoint()) {
-        PC->GetWorld()->GetScenePointer().Click(PC, *Point, FGameViewport::Get().GetLayoutSize(),
-                                                Key);
-      }
+    if (!bLeftButtonOnInterface) {
+      PressOnScene(GetPointer());
+      if (PC) PC->bMouseCaptured = true;
     }
   }
   if (PC && !(Key == EKeys::LeftMouseButton && bLeftButtonOnInterface)) {
@@ -76,9 +89,7 @@ void FViewportInput::MoveMouse(float DeltaX, float DeltaY) {
     PC->GetPlayerInput()->AddAxisDelta(EKeys::MouseY, -DeltaY);
     return;
   }
-  FGameViewport& Viewport = FGameViewport::Get();
-  Viewport.SetPointerPosition(Viewport.GetPointerPosition() + FVector2D{DeltaX, DeltaY});
-  UpdateScenePointer();
+  MovePointerTo(GetPointer() + FVector2D{DeltaX, DeltaY});
 }
 
 void FViewportInput::TurnWheel(float Delta) {

@@ -9,15 +9,18 @@ IMPLEMENT_ENGINE_CLASS(UWidgetSwitcherSlot, "/Script/UMG", "WidgetSwitcherSlot",
 IMPLEMENT_ENGINE_CLASS(UWidgetSwitcher, "/Script/UMG", "WidgetSwitcher", 0, "Engine")
 
 UWidgetSwitcher::UWidgetSwitcher() {
+  Visibility = ESlateVisibility::SelfHitTestInvisible;
   bIsVariable = false;
 }
 
 void UWidgetSwitcher::SetActiveWidgetIndex(int32 Index) {
   ActiveWidgetIndex = std::clamp(Index, 0, std::max(0, GetChildrenCount() - 1));
+  InvalidateLayout();
 }
 
 void UWidgetSwitcher::SetActiveWidget(UWidget* Widget) {
   if (const int32 Index = GetChildIndex(Widget); Index >= 0) ActiveWidgetIndex = Index;
+  InvalidateLayout();
 }
 
 UWidget* UWidgetSwitcher::GetActiveWidget() const {
