@@ -183,6 +183,7 @@ void FEngine::AdvanceSeconds(float Seconds) {
 
 void FEngine::CollectGarbage() {
   if (!HasObjectsPendingKill()) return;
+  ++CollectionCount;
   const TArray<UObject*> All = FObjectArray::Get().AllObjects();
   std::unordered_set<UObject*> Doomed;
   for (UObject* Object : All) {
