@@ -108,7 +108,7 @@ void navigazione_player_C::PostLoadSubobjects(FObjectInstancingGraph* OuterInsta
 
 namespace {
 // The four axes and the handlers that receive them.
-constexpr std::pair<const char*, const char*> AxisBindings[] = {
+constexpr FInputAxisBindingRow AxisBindings[] = {
     {"Guarda_Destra/Sinistra", "InpAxisEvt_Guarda_Destra/Sinistra_K2Node_InputAxisEvent_7"},
     {"Guarda_Alto/Basso", "InpAxisEvt_Guarda_Alto/Basso_K2Node_InputAxisEvent_6"},
     {"Muovi_Destra/Sinistra", "InpAxisEvt_Muovi_Destra/Sinistra_K2Node_InputAxisEvent_5"},
@@ -118,16 +118,7 @@ constexpr std::pair<const char*, const char*> AxisBindings[] = {
 
 void ConvertedClass::Rows<navigazione_player_C>::InitializeClass(UDynamicClass* Class) {
   AddDefaultSceneRootTemplate(Class);
-  auto* Binding = NewObject<UInputAxisDelegateBinding>(Class, FName("InputAxisDelegateBinding_1"));
-  if (!Binding) return;
-  Class->DynamicBindingObjects.push_back(Binding);
-  Binding->InputAxisDelegateBindings.assign(std::size(AxisBindings),
-                                            FBlueprintInputAxisDelegateBinding{});
-  for (size_t Index = 0; Index < std::size(AxisBindings); ++Index) {
-    Binding->InputAxisDelegateBindings[Index].InputAxisName = FName(AxisBindings[Index].first);
-    Binding->InputAxisDelegateBindings[Index].FunctionNameToBind =
-        FName(AxisBindings[Index].second);
-  }
+  AddInputAxisBindings(Class, AxisBindings);
 }
 
 void navigazione_player_C::InpAxisEvt_Guarda_Destra_Sinistra_K2Node_InputAxisEvent_7(

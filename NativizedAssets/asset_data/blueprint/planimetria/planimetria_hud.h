@@ -1,9 +1,11 @@
 #pragma once
-// The floor plan's HUD.
+// The floor plan's HUD: creates the floor-plan menu when it begins play.
 
 #include "Shared/Menus/MenuHUD.h"
-#include "Shared/Runtime/ConvertedClass.h"
 
 class planimetria_hud_C : public AMenuHUD {
   CONVERTED_CLASS_BODY(planimetria_hud_C, AMenuHUD)
+ public:
+  // Event operations.
+  virtual void ReceiveBeginPlay();
 };
