@@ -241,12 +241,13 @@ inline constexpr ReflectedPropertyRecord TouchedComponentRecord = ObjectParamete
     "TouchedComponent", int32(offsetof(FComponentOnClickedParams, TouchedComponent)),
     &UPrimitiveComponent::StaticClass);
 inline constexpr ReflectedPropertyRecord ButtonPressedRecord = StructParameterRecord(
-    "ButtonPressed", int32(offsetof(FComponentOnClickedParams, ButtonPressed)), &FKey::StaticStruct);
+    "ButtonPressed", int32(offsetof(FComponentOnClickedParams, ButtonPressed)),
+    &FKey::StaticStruct);
 static_assert(offsetof(FComponentCursorOverParams, TouchedComponent) ==
               offsetof(FComponentOnClickedParams, TouchedComponent));
 inline constexpr const ReflectedPropertyRecord* CursorParameters[] = {&TouchedComponentRecord};
 inline constexpr const ReflectedPropertyRecord* ClickParameters[] = {&ButtonPressedRecord,
-                                                                      &TouchedComponentRecord};
+                                                                     &TouchedComponentRecord};
 
 // A handler of OnBeginCursorOver or OnEndCursorOver of a component.
 template <typename T>
@@ -530,10 +531,11 @@ constexpr size_t FunctionIndex(std::string_view Name) {
   ConvertedClass::ValueRecord(Name, Flags, TypeCode, STRUCT_OFFSET(ThisClass, Member))
 #define CONVERTED_INT_VARIABLE(Flags, Member) \
   CONVERTED_NAMED_VALUE_VARIABLE(#Member, Flags, PTC_Int, Member)
-#define CONVERTED_STRUCT_VARIABLE(Flags, Member, TStruct) \
-  ConvertedClass::StructRecord(#Member, Flags, STRUCT_OFFSET(ThisClass, Member), &TStruct::StaticStruct)
+#define CONVERTED_STRUCT_VARIABLE(Flags, Member, TStruct)                        \
+  ConvertedClass::StructRecord(#Member, Flags, STRUCT_OFFSET(ThisClass, Member), \
+                               &TStruct::StaticStruct)
 // A class reference whose classes derive from TMetaClass.
-#define CONVERTED_NAMED_CLASS_VARIABLE(Name, Flags, Member, TMetaClass)        \
+#define CONVERTED_NAMED_CLASS_VARIABLE(Name, Flags, Member, TMetaClass)      \
   ConvertedClass::ClassRecord(Name, Flags, STRUCT_OFFSET(ThisClass, Member), \
                               &TMetaClass::StaticClass)
 #define CONVERTED_BOOL_VARIABLE(Name, Flags, Member) \

@@ -4,8 +4,8 @@
 
 #include "AudioMixer/SynthComponent.h"
 #include "CoreUObject/Class.h"
-#include "Engine/AudioComponent.h"
 #include "Engine/Assets.h"
+#include "Engine/AudioComponent.h"
 #include "Engine/BillboardComponent.h"
 #include "Engine/ComponentDelegateBinding.h"
 #include "Engine/GameplayStatics.h"

@@ -8,6 +8,7 @@
 
 #include "Engine/Actor.h"
 #include "Engine/StaticMeshComponent.h"
+#include "Shared/Runtime/DependencyLists.h"
 
 class UDynamicClass;
 
@@ -73,6 +74,42 @@ constexpr FComponentRow PlainRow(const char* Name, EComponentKind Kind, int32 Me
           .bCanEverAffectNavigation = Kind == EComponentKind::StaticMesh};
 }
 
+// The dependency rows the interaction classes list, by what they name: types of the class's
+// members and its base load before the class (0x01), the rest may come later (0x02).
+namespace Dependency {
+inline constexpr CompactDependencyRow UserWidget{1, 0x02};
+inline constexpr CompactDependencyRow SceneComponent{8, 0x01};
+inline constexpr CompactDependencyRow StaticMeshComponent{9, 0x01};
+inline constexpr CompactDependencyRow Actor{11, 0x01};
+inline constexpr CompactDependencyRow HitResult{12, 0x01};
+inline constexpr CompactDependencyRow KismetMathLibrary{16, 0x02};
+inline constexpr CompactDependencyRow GameplayStatics{31, 0x02};
+inline constexpr CompactDependencyRow LatentActionInfo{35, 0x02};
+inline constexpr CompactDependencyRow PointerToUberGraphFrame{38, 0x01};
+inline constexpr CompactDependencyRow WidgetBlueprintLibrary{40, 0x02};
+inline constexpr CompactDependencyRow ActorComponent{82, 0x01};
+inline constexpr CompactDependencyRow KismetArrayLibrary{83, 0x02};
+inline constexpr CompactDependencyRow BillboardComponent{116, 0x01};
+inline constexpr CompactDependencyRow ActorSprite{117, 0x02};
+inline constexpr CompactDependencyRow MediaSoundComponent{118, 0x01};
+inline constexpr CompactDependencyRow MasterSoundClass{119, 0x02};
+inline constexpr CompactDependencyRow MediaPlayer{120, 0x01};
+inline constexpr CompactDependencyRow SynthComponent{121, 0x02};
+inline constexpr CompactDependencyRow FileMediaSource{122, 0x01};
+inline constexpr CompactDependencyRow PrimitiveComponent{124, 0x01};
+inline constexpr CompactDependencyRow Key{125, 0x01};
+inline constexpr CompactDependencyRow TimelineComponent{140, 0x01};
+inline constexpr CompactDependencyRow TimelineDirection{141, 0x01};
+inline constexpr CompactDependencyRow AudioComponent{144, 0x01};
+inline constexpr CompactDependencyRow SpotLightComponent{147, 0x01};
+// A used asset: a content object the class's code reads by position.
+constexpr CompactDependencyRow UsedAsset(int16_t TableIndex) {
+  return {TableIndex, 0x02};
+}
+inline constexpr CompactDependencyRow Plane = UsedAsset(114);
+inline constexpr CompactDependencyRow BasicShapeMaterial = UsedAsset(115);
+}  // namespace Dependency
+
 // One entry of the class's "ComponentDelegateBinding_1".
 struct FBindingRow {
   const char* Component;
@@ -125,21 +162,40 @@ void OpenFinishPanel(AActor* Opener, UClass* PanelClass, FHideAllMarkersMembers&
 
 // The records of a class's HideAllMarkers members held in its member Frame (the lists are
 // working storage of one pass and are not reflected).
-#define INTERACTION_HIDE_ALL_MARKERS_VARIABLES(Frame)                                           \
-  CONVERTED_NAMED_VALUE_VARIABLE("Temp_int_Loop_Counter_Variable", GraphMember, PTC_Int,        \
-                                 Frame.Temp_int_Loop_Counter_Variable),                         \
-      CONVERTED_NAMED_VALUE_VARIABLE("Temp_int_Array_Index_Variable", GraphMember, PTC_Int,     \
-                                     Frame.Temp_int_Array_Index_Variable),                      \
-      CONVERTED_NAMED_VALUE_VARIABLE("Temp_int_Loop_Counter_Variable_1", GraphMember, PTC_Int,  \
-                                     Frame.Temp_int_Loop_Counter_Variable_1),                   \
-      CONVERTED_NAMED_VALUE_VARIABLE("Temp_int_Array_Index_Variable_1", GraphMember, PTC_Int,   \
-                                     Frame.Temp_int_Array_Index_Variable_1),                    \
-      CONVERTED_NAMED_OBJECT_VARIABLE("CallFunc_Array_Get_Item", GraphMember,                   \
-                                      Frame.CallFunc_Array_Get_Item, AActor),                   \
-      CONVERTED_NAMED_OBJECT_VARIABLE("CallFunc_Array_Get_Item_1", GraphMember,                 \
-                                      Frame.CallFunc_Array_Get_Item_1, UActorComponent),        \
+#define INTERACTION_HIDE_ALL_MARKERS_VARIABLES(Frame)                                            \
+  CONVERTED_NAMED_VALUE_VARIABLE("Temp_int_Loop_Counter_Variable", GraphMember, PTC_Int,         \
+                                 Frame.Temp_int_Loop_Counter_Variable),                          \
+      CONVERTED_NAMED_VALUE_VARIABLE("Temp_int_Array_Index_Variable", GraphMember, PTC_Int,      \
+                                     Frame.Temp_int_Array_Index_Variable),                       \
+      CONVERTED_NAMED_VALUE_VARIABLE("Temp_int_Loop_Counter_Variable_1", GraphMember, PTC_Int,   \
+                                     Frame.Temp_int_Loop_Counter_Variable_1),                    \
+      CONVERTED_NAMED_VALUE_VARIABLE("Temp_int_Array_Index_Variable_1", GraphMember, PTC_Int,    \
+                                     Frame.Temp_int_Array_Index_Variable_1),                     \
+      CONVERTED_NAMED_OBJECT_VARIABLE("CallFunc_Array_Get_Item", GraphMember,                    \
+                                      Frame.CallFunc_Array_Get_Item, AActor),                    \
+      CONVERTED_NAMED_OBJECT_VARIABLE("CallFunc_Array_Get_Item_1", GraphMember,                  \
+                                      Frame.CallFunc_Array_Get_Item_1, UActorComponent),         \
       CONVERTED_NAMED_OBJECT_VARIABLE("K2Node_DynamicCast_AsStatic_Mesh_Component", GraphMember, \
-                                      Frame.K2Node_DynamicCast_AsStatic_Mesh_Component,         \
-                                      UStaticMeshComponent),                                    \
-      CONVERTED_BOOL_VARIABLE("K2Node_DynamicCast_bSuccess", GraphMember,                       \
+                                      Frame.K2Node_DynamicCast_AsStatic_Mesh_Component,          \
+                                      UStaticMeshComponent),                                     \
+      CONVERTED_BOOL_VARIABLE("K2Node_DynamicCast_bSuccess", GraphMember,                        \
                               Frame.K2Node_DynamicCast_bSuccess)
+
+// The members of a marker's click in the classes with one click event and a flip-flop.
+#define INTERACTION_CLICK_MEMBERS                                             \
+  UPrimitiveComponent* K2Node_ComponentBoundEvent_TouchedComponent = nullptr; \
+  FKey K2Node_ComponentBoundEvent_ButtonPressed;                              \
+  bool Temp_bool_Variable = false;
+// Their records.
+#define INTERACTION_CLICK_VARIABLES                                                           \
+  CONVERTED_OBJECT_VARIABLE(GraphMember, K2Node_ComponentBoundEvent_TouchedComponent,         \
+                            UPrimitiveComponent),                                             \
+      CONVERTED_STRUCT_VARIABLE(GraphMember, K2Node_ComponentBoundEvent_ButtonPressed, FKey), \
+      CONVERTED_BOOL_VARIABLE("Temp_bool_Variable", GraphMember, Temp_bool_Variable)
+
+// The post-load step of an interaction class over its component rows; declared by the class.
+#define DEFINE_INTERACTION_POST_LOAD(TClass)                                                 \
+  void TClass::PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph) {              \
+    InteractionFrame::CompleteSubobjectLoad(*this, ConvertedClass::Rows<TClass>::Components, \
+                                            OuterInstanceGraph);                             \
+  }

@@ -76,7 +76,8 @@ void AddDoorTimeline(UDynamicClass* Class) {
 
 // The door or hinge turned to the yaw, when it is valid.
 void TurnDoorPart(UStaticMeshComponent* Part, float Yaw, FHitResult& SweepHitResult) {
-  if (IsValid(Part)) Part->K2_SetRelativeRotation(FRotator(0, Yaw, 0), false, SweepHitResult, false);
+  if (IsValid(Part))
+    Part->K2_SetRelativeRotation(FRotator(0, Yaw, 0), false, SweepHitResult, false);
 }
 }  // namespace
 
@@ -188,28 +189,29 @@ CONVERTED_CLASS_ROWS(animazione_C) {
       {"segnaletica01", "OnBeginCursorOver", DoorCursorOverHandler},
   };
   static constexpr CompactDependencyRow UsedAssets[] = {
-      {114, 0x02}, {127, 0x02}, {123, 0x02}, {128, 0x02}, {129, 0x02}, {130, 0x02},
-      {131, 0x02}, {132, 0x02}, {133, 0x02}, {134, 0x02}, {135, 0x02}, {136, 0x02},
-      {137, 0x02}, {138, 0x02}, {139, 0x02},
-  };
+      Dependency::Plane,          Dependency::UsedAsset(127), Dependency::UsedAsset(123),
+      Dependency::UsedAsset(128), Dependency::UsedAsset(129), Dependency::UsedAsset(130),
+      Dependency::UsedAsset(131), Dependency::UsedAsset(132), Dependency::UsedAsset(133),
+      Dependency::UsedAsset(134), Dependency::UsedAsset(135), Dependency::UsedAsset(136),
+      Dependency::UsedAsset(137), Dependency::UsedAsset(138), Dependency::UsedAsset(139)};
   static constexpr CompactDependencyRow OwnDependencies[] = {
-      {116, 0x01},  // BillboardComponent
-      {117, 0x02},  // S_Actor
-      {9, 0x01},    // StaticMeshComponent
-      {8, 0x01},    // SceneComponent
-      {124, 0x01},  // PrimitiveComponent
-      {125, 0x01},  // Key
-      {11, 0x01},   // Actor
-      {1, 0x02},    // UserWidget
-      {82, 0x01},   // ActorComponent
-      {12, 0x01},   // HitResult
-      {16, 0x02},   // KismetMathLibrary
-      {140, 0x01},  // TimelineComponent
-      {83, 0x02},   // KismetArrayLibrary
-      {40, 0x02},   // WidgetBlueprintLibrary
-      {31, 0x02},   // GameplayStatics
-      {38, 0x01},   // PointerToUberGraphFrame
-      {141, 0x01},  // ETimelineDirection
+      Dependency::BillboardComponent,
+      Dependency::ActorSprite,
+      Dependency::StaticMeshComponent,
+      Dependency::SceneComponent,
+      Dependency::PrimitiveComponent,
+      Dependency::Key,
+      Dependency::Actor,
+      Dependency::UserWidget,
+      Dependency::ActorComponent,
+      Dependency::HitResult,
+      Dependency::KismetMathLibrary,
+      Dependency::TimelineComponent,
+      Dependency::KismetArrayLibrary,
+      Dependency::WidgetBlueprintLibrary,
+      Dependency::GameplayStatics,
+      Dependency::PointerToUberGraphFrame,
+      Dependency::TimelineDirection,
   };
   static void InitializeClass(UDynamicClass * Class) {
     AddDoorTimeline(Class);
@@ -224,9 +226,7 @@ animazione_C::animazione_C() {
   ConstructActor(*this, Rows::Components, true);
 }
 
-void animazione_C::PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph) {
-  CompleteSubobjectLoad(*this, Rows::Components, OuterInstanceGraph);
-}
+DEFINE_INTERACTION_POST_LOAD(animazione_C)
 
 // Pointing at either marker only keeps the event's parameter.
 void animazione_C::

@@ -15,17 +15,23 @@ class animazione_C : public AActor {
   animazione_C();
   void PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph) override;
 
-  virtual void BndEvt__segnaletica02_K2Node_ComponentBoundEvent_5_ComponentBeginCursorOverSignature__DelegateSignature(
+  virtual void
+  BndEvt__segnaletica02_K2Node_ComponentBoundEvent_5_ComponentBeginCursorOverSignature__DelegateSignature(
       UPrimitiveComponent* TouchedComponent);
-  virtual void BndEvt__segnaletica02_K2Node_ComponentBoundEvent_6_ComponentEndCursorOverSignature__DelegateSignature(
+  virtual void
+  BndEvt__segnaletica02_K2Node_ComponentBoundEvent_6_ComponentEndCursorOverSignature__DelegateSignature(
       UPrimitiveComponent* TouchedComponent);
-  virtual void BndEvt__segnaletica02_K2Node_ComponentBoundEvent_7_ComponentOnClickedSignature__DelegateSignature(
+  virtual void
+  BndEvt__segnaletica02_K2Node_ComponentBoundEvent_7_ComponentOnClickedSignature__DelegateSignature(
       UPrimitiveComponent* TouchedComponent, FKey ButtonPressed);
-  virtual void BndEvt__segnaletica_K2Node_ComponentBoundEvent_2_ComponentOnClickedSignature__DelegateSignature(
+  virtual void
+  BndEvt__segnaletica_K2Node_ComponentBoundEvent_2_ComponentOnClickedSignature__DelegateSignature(
       UPrimitiveComponent* TouchedComponent, FKey ButtonPressed);
-  virtual void BndEvt__segnelatica_K2Node_ComponentBoundEvent_1_ComponentEndCursorOverSignature__DelegateSignature(
+  virtual void
+  BndEvt__segnelatica_K2Node_ComponentBoundEvent_1_ComponentEndCursorOverSignature__DelegateSignature(
       UPrimitiveComponent* TouchedComponent);
-  virtual void BndEvt__segnelatica_K2Node_ComponentBoundEvent_3_ComponentBeginCursorOverSignature__DelegateSignature(
+  virtual void
+  BndEvt__segnelatica_K2Node_ComponentBoundEvent_3_ComponentBeginCursorOverSignature__DelegateSignature(
       UPrimitiveComponent* TouchedComponent);
   virtual void Timeline_0__FinishedFunc();
   virtual void Timeline_0__UpdateFunc();

@@ -1,7 +1,5 @@
 #include "asset_data/Interazioni/cambiomateriale/cambiomateriale.h"
 
-#include "asset_data/Interazioni/cambiomateriale/cambiomateriale_widget.h"
-
 using namespace InteractionFrame;
 
 namespace {
@@ -71,31 +69,33 @@ CONVERTED_CLASS_ROWS(cambiomateriale_C) {
       {"segnaletica", "OnClicked", ClickHandler},
       {"segnaletica", "OnBeginCursorOver", BeginCursorOverHandler},
   };
-  static constexpr CompactDependencyRow UsedAssets[] = {{114, 0x02}, {123, 0x02}};
+  static constexpr CompactDependencyRow UsedAssets[] = {Dependency::Plane,
+                                                        Dependency::UsedAsset(123)};
   static constexpr CompactDependencyRow OwnDependencies[] = {
-      {116, 0x01},  // BillboardComponent
-      {117, 0x02},  // S_Actor
-      {9, 0x01},    // StaticMeshComponent
-      {8, 0x01},    // SceneComponent
-      {11, 0x01},   // Actor
-      {82, 0x01},   // ActorComponent
-      {124, 0x01},  // PrimitiveComponent
-      {125, 0x01},  // Key
-      {1, 0x02},    // UserWidget
-      {31, 0x02},   // GameplayStatics
-      {83, 0x02},   // KismetArrayLibrary
-      {16, 0x02},   // KismetMathLibrary
-      {40, 0x02},   // WidgetBlueprintLibrary
-      {38, 0x01},   // PointerToUberGraphFrame
-      {21, 0x02},   // AvenirNextLTPro
-      {81, 0x02},   // Roboto
-      {22, 0x02},   // MouseClick_Cue
-      {70, 0x02},   // cambiomateriale_placeholder
-      {27, 0x02},   // SlateColor
-      {36, 0x02},   // ESlateColorStylingMode
-      {37, 0x02},   // TextBlock
-      {33, 0x02},   // Button
-      {126, 0x02},  // cambiomateriale_widget_C
+      Dependency::BillboardComponent,
+      Dependency::ActorSprite,
+      Dependency::StaticMeshComponent,
+      Dependency::SceneComponent,
+      Dependency::Actor,
+      Dependency::ActorComponent,
+      Dependency::PrimitiveComponent,
+      Dependency::Key,
+      Dependency::UserWidget,
+      Dependency::GameplayStatics,
+      Dependency::KismetArrayLibrary,
+      Dependency::KismetMathLibrary,
+      Dependency::WidgetBlueprintLibrary,
+      Dependency::PointerToUberGraphFrame,
+      // The default panel class and what it needs.
+      {21, 0x02},
+      {81, 0x02},
+      {22, 0x02},
+      {70, 0x02},
+      {27, 0x02},
+      {36, 0x02},
+      {37, 0x02},
+      {33, 0x02},
+      {126, 0x02},
   };
   static void InitializeClass(UDynamicClass * Class) {
     AddComponentDelegateBinding(Class, Bindings);
@@ -108,12 +108,9 @@ using Rows = ConvertedClass::Rows<cambiomateriale_C>;
 
 cambiomateriale_C::cambiomateriale_C() {
   ConstructActor(*this, Rows::Components, true);
-  Scegli_widget = cambiomateriale_widget_C::GetClassObject();
 }
 
-void cambiomateriale_C::PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph) {
-  CompleteSubobjectLoad(*this, Rows::Components, OuterInstanceGraph);
-}
+DEFINE_INTERACTION_POST_LOAD(cambiomateriale_C)
 
 void cambiomateriale_C::
     BndEvt__segnelatica_K2Node_ComponentBoundEvent_1_ComponentEndCursorOverSignature__DelegateSignature(

@@ -6,6 +6,7 @@
 #include "Engine/StaticMeshComponent.h"
 #include "Shared/Runtime/ConvertedClass.h"
 #include "asset_data/Interazioni/InteractionActor.h"
+#include "asset_data/Interazioni/cambiomateriale/cambiomateriale_widget.h"
 
 class cambiomateriale_C : public AActor {
   CONVERTED_CLASS_BODY(cambiomateriale_C, AActor)
@@ -13,18 +14,22 @@ class cambiomateriale_C : public AActor {
   cambiomateriale_C();
   void PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph) override;
 
-  virtual void BndEvt__segnelatica_K2Node_ComponentBoundEvent_1_ComponentEndCursorOverSignature__DelegateSignature(
+  virtual void
+  BndEvt__segnelatica_K2Node_ComponentBoundEvent_1_ComponentEndCursorOverSignature__DelegateSignature(
       UPrimitiveComponent* TouchedComponent);
-  virtual void BndEvt__segnelatica_K2Node_ComponentBoundEvent_5_ComponentOnClickedSignature__DelegateSignature(
+  virtual void
+  BndEvt__segnelatica_K2Node_ComponentBoundEvent_5_ComponentOnClickedSignature__DelegateSignature(
       UPrimitiveComponent* TouchedComponent, FKey ButtonPressed);
-  virtual void BndEvt__segnelatica_K2Node_ComponentBoundEvent_3_ComponentBeginCursorOverSignature__DelegateSignature(
+  virtual void
+  BndEvt__segnelatica_K2Node_ComponentBoundEvent_3_ComponentBeginCursorOverSignature__DelegateSignature(
       UPrimitiveComponent* TouchedComponent);
 
   UBillboardComponent* Root = nullptr;
   UStaticMeshComponent* segnaletica = nullptr;
   UStaticMeshComponent* oggetto = nullptr;
-  // "Scegli widget": the panel class that the marker opens; any class can be stored.
-  UClass* Scegli_widget = nullptr;
+  // "Scegli widget": the panel class that the marker opens; any class can be stored. It holds
+  // the generic panel unless the placed actor names another.
+  UClass* Scegli_widget = cambiomateriale_widget_C::GetClassObject();
   UPrimitiveComponent* K2Node_ComponentBoundEvent_TouchedComponent_1 = nullptr;
   FKey K2Node_ComponentBoundEvent_ButtonPressed;
   UPrimitiveComponent* K2Node_ComponentBoundEvent_TouchedComponent_2 = nullptr;

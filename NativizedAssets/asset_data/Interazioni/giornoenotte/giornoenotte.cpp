@@ -26,9 +26,11 @@ constexpr int32 LoadDayUUID = 1005;
 }  // namespace
 
 CONVERTED_CLASS_ROWS(giornoenotte_C) {
-  static constexpr const char* PackagePath = "/Game/asset_data/Interazioni/giornoenotte/giornoenotte";
+  static constexpr const char* PackagePath =
+      "/Game/asset_data/Interazioni/giornoenotte/giornoenotte";
   static constexpr ReflectedFunction<ThisClass> Functions[] = {
-      Event<ThisClass>("ReceiveBeginPlay", EFunctionKind::EngineEvent, &ThisClass::ReceiveBeginPlay),
+      Event<ThisClass>("ReceiveBeginPlay", EFunctionKind::EngineEvent,
+                       &ThisClass::ReceiveBeginPlay),
       ClickEvent(
           ClickHandler,
           &ThisClass::
@@ -41,29 +43,22 @@ CONVERTED_CLASS_ROWS(giornoenotte_C) {
       CONVERTED_OBJECT_VARIABLE(Component, segnaletica, UStaticMeshComponent),
       CONVERTED_NAMED_VALUE_VARIABLE("Nome livello giorno", Setting, PTC_Name, Nome_livello_giorno),
       CONVERTED_NAMED_VALUE_VARIABLE("Nome livello notte", Setting, PTC_Name, Nome_livello_notte),
-      CONVERTED_OBJECT_VARIABLE(GraphMember, K2Node_ComponentBoundEvent_TouchedComponent,
-                                UPrimitiveComponent),
-      CONVERTED_STRUCT_VARIABLE(GraphMember, K2Node_ComponentBoundEvent_ButtonPressed, FKey),
-      CONVERTED_BOOL_VARIABLE("Temp_bool_Variable", GraphMember, Temp_bool_Variable),
+      INTERACTION_CLICK_VARIABLES,
   };
   static constexpr FComponentRow Components[] = {
       RootRow("Root", STRUCT_OFFSET(ThisClass, Root)),
       MarkerRow("segnaletica", STRUCT_OFFSET(ThisClass, segnaletica)),
   };
   static constexpr FBindingRow Bindings[] = {{"segnaletica", "OnClicked", ClickHandler}};
-  static constexpr CompactDependencyRow UsedAssets[] = {{114, 0x02}, {148, 0x02}};
+  static constexpr CompactDependencyRow UsedAssets[] = {Dependency::Plane,
+                                                        Dependency::UsedAsset(148)};
   static constexpr CompactDependencyRow OwnDependencies[] = {
-      {116, 0x01},  // BillboardComponent
-      {117, 0x02},  // S_Actor
-      {9, 0x01},    // StaticMeshComponent
-      {8, 0x01},    // SceneComponent
-      {124, 0x01},  // PrimitiveComponent
-      {125, 0x01},  // Key
-      {31, 0x02},   // GameplayStatics
-      {35, 0x02},   // LatentActionInfo
-      {16, 0x02},   // KismetMathLibrary
-      {11, 0x01},   // Actor
-      {38, 0x01},   // PointerToUberGraphFrame
+      Dependency::BillboardComponent,      Dependency::ActorSprite,
+      Dependency::StaticMeshComponent,     Dependency::SceneComponent,
+      Dependency::PrimitiveComponent,      Dependency::Key,
+      Dependency::GameplayStatics,         Dependency::LatentActionInfo,
+      Dependency::KismetMathLibrary,       Dependency::Actor,
+      Dependency::PointerToUberGraphFrame,
   };
   static void InitializeClass(UDynamicClass * Class) {
     AddComponentDelegateBinding(Class, Bindings);
@@ -77,9 +72,7 @@ giornoenotte_C::giornoenotte_C() {
   ConstructActor(*this, Rows::Components, true);
 }
 
-void giornoenotte_C::PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph) {
-  CompleteSubobjectLoad(*this, Rows::Components, OuterInstanceGraph);
-}
+DEFINE_INTERACTION_POST_LOAD(giornoenotte_C)
 
 void giornoenotte_C::ReceiveBeginPlay() {
   ExecuteUbergraph_giornoenotte_1(0);

@@ -5,6 +5,7 @@
 #include "Engine/BillboardComponent.h"
 #include "Engine/StaticMeshComponent.h"
 #include "Shared/Runtime/ConvertedClass.h"
+#include "asset_data/Interazioni/InteractionActor.h"
 
 class giornoenotte_C : public AActor {
   CONVERTED_CLASS_BODY(giornoenotte_C, AActor)
@@ -13,7 +14,8 @@ class giornoenotte_C : public AActor {
   void PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph) override;
 
   virtual void ReceiveBeginPlay();
-  virtual void BndEvt__segnelatica_K2Node_ComponentBoundEvent_5_ComponentOnClickedSignature__DelegateSignature(
+  virtual void
+  BndEvt__segnelatica_K2Node_ComponentBoundEvent_5_ComponentOnClickedSignature__DelegateSignature(
       UPrimitiveComponent* TouchedComponent, FKey ButtonPressed);
   // The click (entry 5) and the continuations of its unloads (4: day gone, 1: night gone).
   void ExecuteUbergraph_giornoenotte_0(int32 bpp__EntryPoint__pf);
@@ -24,7 +26,5 @@ class giornoenotte_C : public AActor {
   UStaticMeshComponent* segnaletica = nullptr;
   FName Nome_livello_giorno;
   FName Nome_livello_notte;
-  UPrimitiveComponent* K2Node_ComponentBoundEvent_TouchedComponent = nullptr;
-  FKey K2Node_ComponentBoundEvent_ButtonPressed;
-  bool Temp_bool_Variable = false;
+  INTERACTION_CLICK_MEMBERS
 };

@@ -20,7 +20,8 @@ CONVERTED_CLASS_ROWS(luceinterattiva_C) {
   static constexpr const char* PackagePath =
       "/Game/asset_data/Interazioni/luceinterattiva/luceinterattiva";
   static constexpr ReflectedFunction<ThisClass> Functions[] = {
-      Event<ThisClass>("ReceiveBeginPlay", EFunctionKind::EngineEvent, &ThisClass::ReceiveBeginPlay),
+      Event<ThisClass>("ReceiveBeginPlay", EFunctionKind::EngineEvent,
+                       &ThisClass::ReceiveBeginPlay),
       ClickEvent(
           ClickHandler,
           &ThisClass::
@@ -59,18 +60,19 @@ CONVERTED_CLASS_ROWS(luceinterattiva_C) {
       {"segnaletica", "OnClicked", ClickHandler},
       {"segnaletica", "OnBeginCursorOver", BeginCursorOverHandler},
   };
-  static constexpr CompactDependencyRow UsedAssets[] = {{114, 0x02}, {146, 0x02}};
+  static constexpr CompactDependencyRow UsedAssets[] = {Dependency::Plane,
+                                                        Dependency::UsedAsset(146)};
   static constexpr CompactDependencyRow OwnDependencies[] = {
-      {116, 0x01},  // BillboardComponent
-      {117, 0x02},  // S_Actor
-      {9, 0x01},    // StaticMeshComponent
-      {147, 0x01},  // SpotLightComponent
-      {8, 0x01},    // SceneComponent
-      {124, 0x01},  // PrimitiveComponent
-      {125, 0x01},  // Key
-      {16, 0x02},   // KismetMathLibrary
-      {11, 0x01},   // Actor
-      {38, 0x01},   // PointerToUberGraphFrame
+      Dependency::BillboardComponent,
+      Dependency::ActorSprite,
+      Dependency::StaticMeshComponent,
+      Dependency::SpotLightComponent,
+      Dependency::SceneComponent,
+      Dependency::PrimitiveComponent,
+      Dependency::Key,
+      Dependency::KismetMathLibrary,
+      Dependency::Actor,
+      Dependency::PointerToUberGraphFrame,
   };
   static void InitializeClass(UDynamicClass * Class) {
     AddComponentDelegateBinding(Class, Bindings);
@@ -84,9 +86,7 @@ luceinterattiva_C::luceinterattiva_C() {
   ConstructActor(*this, Rows::Components, true);
 }
 
-void luceinterattiva_C::PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph) {
-  CompleteSubobjectLoad(*this, Rows::Components, OuterInstanceGraph);
-}
+DEFINE_INTERACTION_POST_LOAD(luceinterattiva_C)
 
 void luceinterattiva_C::ReceiveBeginPlay() {
   if (IsValid(faretto)) faretto->SetVisibility(false, false);

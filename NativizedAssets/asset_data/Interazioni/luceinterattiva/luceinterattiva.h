@@ -14,11 +14,14 @@ class luceinterattiva_C : public AActor {
   void PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph) override;
 
   virtual void ReceiveBeginPlay();
-  virtual void BndEvt__Segnaletica_K2Node_ComponentBoundEvent_0_ComponentOnClickedSignature__DelegateSignature(
+  virtual void
+  BndEvt__Segnaletica_K2Node_ComponentBoundEvent_0_ComponentOnClickedSignature__DelegateSignature(
       UPrimitiveComponent* TouchedComponent, FKey ButtonPressed);
-  virtual void BndEvt__segnaletica_K2Node_ComponentBoundEvent_6_ComponentBeginCursorOverSignature__DelegateSignature(
+  virtual void
+  BndEvt__segnaletica_K2Node_ComponentBoundEvent_6_ComponentBeginCursorOverSignature__DelegateSignature(
       UPrimitiveComponent* TouchedComponent);
-  virtual void BndEvt__Segnaletica_K2Node_ComponentBoundEvent_2_ComponentEndCursorOverSignature__DelegateSignature(
+  virtual void
+  BndEvt__Segnaletica_K2Node_ComponentBoundEvent_2_ComponentEndCursorOverSignature__DelegateSignature(
       UPrimitiveComponent* TouchedComponent);
 
   UBillboardComponent* root = nullptr;

@@ -34,10 +34,7 @@ CONVERTED_CLASS_ROWS(metriquadri_C) {
       CONVERTED_OBJECT_VARIABLE(Component, segnaletica2, UStaticMeshComponent),
       CONVERTED_OBJECT_VARIABLE(Component, segnaletica1, UStaticMeshComponent),
       CONVERTED_OBJECT_VARIABLE(Component, segnaleticabottone, UStaticMeshComponent),
-      CONVERTED_OBJECT_VARIABLE(GraphMember, K2Node_ComponentBoundEvent_TouchedComponent,
-                                UPrimitiveComponent),
-      CONVERTED_STRUCT_VARIABLE(GraphMember, K2Node_ComponentBoundEvent_ButtonPressed, FKey),
-      CONVERTED_BOOL_VARIABLE("Temp_bool_Variable", GraphMember, Temp_bool_Variable),
+      INTERACTION_CLICK_VARIABLES,
   };
   static constexpr FComponentRow Components[] = {
       RootRow("Root", STRUCT_OFFSET(ThisClass, Root)),
@@ -55,17 +52,14 @@ CONVERTED_CLASS_ROWS(metriquadri_C) {
       LabelRow("segnaletica6", STRUCT_OFFSET(ThisClass, segnaletica6)),
   };
   static constexpr FBindingRow Bindings[] = {{"segnaleticabottone", "OnClicked", ClickHandler}};
-  static constexpr CompactDependencyRow UsedAssets[] = {{114, 0x02}, {145, 0x02}};
+  static constexpr CompactDependencyRow UsedAssets[] = {Dependency::Plane,
+                                                        Dependency::UsedAsset(145)};
   static constexpr CompactDependencyRow OwnDependencies[] = {
-      {116, 0x01},  // BillboardComponent
-      {117, 0x02},  // S_Actor
-      {9, 0x01},    // StaticMeshComponent
-      {8, 0x01},    // SceneComponent
-      {124, 0x01},  // PrimitiveComponent
-      {125, 0x01},  // Key
-      {16, 0x02},   // KismetMathLibrary
-      {11, 0x01},   // Actor
-      {38, 0x01},   // PointerToUberGraphFrame
+      Dependency::BillboardComponent,      Dependency::ActorSprite,
+      Dependency::StaticMeshComponent,     Dependency::SceneComponent,
+      Dependency::PrimitiveComponent,      Dependency::Key,
+      Dependency::KismetMathLibrary,       Dependency::Actor,
+      Dependency::PointerToUberGraphFrame,
   };
   static void InitializeClass(UDynamicClass * Class) {
     AddComponentDelegateBinding(Class, Bindings);
@@ -79,9 +73,7 @@ metriquadri_C::metriquadri_C() {
   ConstructActor(*this, Rows::Components, false);
 }
 
-void metriquadri_C::PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph) {
-  CompleteSubobjectLoad(*this, Rows::Components, OuterInstanceGraph);
-}
+DEFINE_INTERACTION_POST_LOAD(metriquadri_C)
 
 void metriquadri_C::
     BndEvt__segnaletica2_K2Node_ComponentBoundEvent_1_ComponentOnClickedSignature__DelegateSignature(

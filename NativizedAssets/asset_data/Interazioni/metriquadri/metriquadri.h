@@ -5,6 +5,7 @@
 #include "Engine/BillboardComponent.h"
 #include "Engine/StaticMeshComponent.h"
 #include "Shared/Runtime/ConvertedClass.h"
+#include "asset_data/Interazioni/InteractionActor.h"
 
 class metriquadri_C : public AActor {
   CONVERTED_CLASS_BODY(metriquadri_C, AActor)
@@ -12,7 +13,8 @@ class metriquadri_C : public AActor {
   metriquadri_C();
   void PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph) override;
 
-  virtual void BndEvt__segnaletica2_K2Node_ComponentBoundEvent_1_ComponentOnClickedSignature__DelegateSignature(
+  virtual void
+  BndEvt__segnaletica2_K2Node_ComponentBoundEvent_1_ComponentOnClickedSignature__DelegateSignature(
       UPrimitiveComponent* TouchedComponent, FKey ButtonPressed);
 
   // In the order the class declares them.
@@ -24,7 +26,5 @@ class metriquadri_C : public AActor {
   UStaticMeshComponent* segnaletica2 = nullptr;
   UStaticMeshComponent* segnaletica1 = nullptr;
   UStaticMeshComponent* segnaleticabottone = nullptr;
-  UPrimitiveComponent* K2Node_ComponentBoundEvent_TouchedComponent = nullptr;
-  FKey K2Node_ComponentBoundEvent_ButtonPressed;
-  bool Temp_bool_Variable = false;
+  INTERACTION_CLICK_MEMBERS
 };

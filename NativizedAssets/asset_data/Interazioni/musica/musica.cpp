@@ -7,7 +7,8 @@ using namespace InteractionFrame;
 CONVERTED_CLASS_ROWS(musica_C) {
   static constexpr const char* PackagePath = "/Game/asset_data/Interazioni/musica/musica";
   static constexpr ReflectedFunction<ThisClass> Functions[] = {
-      Event<ThisClass>("ReceiveBeginPlay", EFunctionKind::EngineEvent, &ThisClass::ReceiveBeginPlay),
+      Event<ThisClass>("ReceiveBeginPlay", EFunctionKind::EngineEvent,
+                       &ThisClass::ReceiveBeginPlay),
       ClickEvent(
           "BndEvt__segnaletica_K2Node_ComponentBoundEvent_0_ComponentOnClickedSignature__"
           "DelegateSignature",
@@ -18,10 +19,7 @@ CONVERTED_CLASS_ROWS(musica_C) {
       CONVERTED_OBJECT_VARIABLE(Component, root, UBillboardComponent),
       CONVERTED_OBJECT_VARIABLE(Component, segnaletica, UStaticMeshComponent),
       CONVERTED_OBJECT_VARIABLE(Component, musica, UAudioComponent),
-      CONVERTED_OBJECT_VARIABLE(GraphMember, K2Node_ComponentBoundEvent_TouchedComponent,
-                                UPrimitiveComponent),
-      CONVERTED_STRUCT_VARIABLE(GraphMember, K2Node_ComponentBoundEvent_ButtonPressed, FKey),
-      CONVERTED_BOOL_VARIABLE("Temp_bool_Variable", GraphMember, Temp_bool_Variable),
+      INTERACTION_CLICK_VARIABLES,
   };
   static constexpr FComponentRow Components[] = {
       RootRow("root", STRUCT_OFFSET(ThisClass, root)),
@@ -33,18 +31,19 @@ CONVERTED_CLASS_ROWS(musica_C) {
        "BndEvt__segnaletica_K2Node_ComponentBoundEvent_0_ComponentOnClickedSignature__"
        "DelegateSignature"},
   };
-  static constexpr CompactDependencyRow UsedAssets[] = {{114, 0x02}, {143, 0x02}};
+  static constexpr CompactDependencyRow UsedAssets[] = {Dependency::Plane,
+                                                        Dependency::UsedAsset(143)};
   static constexpr CompactDependencyRow OwnDependencies[] = {
-      {116, 0x01},  // BillboardComponent
-      {117, 0x02},  // S_Actor
-      {9, 0x01},    // StaticMeshComponent
-      {144, 0x01},  // AudioComponent
-      {8, 0x01},    // SceneComponent
-      {124, 0x01},  // PrimitiveComponent
-      {125, 0x01},  // Key
-      {16, 0x02},   // KismetMathLibrary
-      {11, 0x01},   // Actor
-      {38, 0x01},   // PointerToUberGraphFrame
+      Dependency::BillboardComponent,
+      Dependency::ActorSprite,
+      Dependency::StaticMeshComponent,
+      Dependency::AudioComponent,
+      Dependency::SceneComponent,
+      Dependency::PrimitiveComponent,
+      Dependency::Key,
+      Dependency::KismetMathLibrary,
+      Dependency::Actor,
+      Dependency::PointerToUberGraphFrame,
   };
   static void InitializeClass(UDynamicClass * Class) {
     AddComponentDelegateBinding(Class, Bindings);
@@ -58,9 +57,7 @@ musica_C::musica_C() {
   ConstructActor(*this, Rows::Components, true);
 }
 
-void musica_C::PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph) {
-  CompleteSubobjectLoad(*this, Rows::Components, OuterInstanceGraph);
-}
+DEFINE_INTERACTION_POST_LOAD(musica_C)
 
 void musica_C::ReceiveBeginPlay() {
   if (IsValid(musica)) musica->Play(0.0f);

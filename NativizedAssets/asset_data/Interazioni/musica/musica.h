@@ -6,6 +6,7 @@
 #include "Engine/BillboardComponent.h"
 #include "Engine/StaticMeshComponent.h"
 #include "Shared/Runtime/ConvertedClass.h"
+#include "asset_data/Interazioni/InteractionActor.h"
 
 class musica_C : public AActor {
   CONVERTED_CLASS_BODY(musica_C, AActor)
@@ -14,13 +15,12 @@ class musica_C : public AActor {
   void PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph) override;
 
   virtual void ReceiveBeginPlay();
-  virtual void BndEvt__segnaletica_K2Node_ComponentBoundEvent_0_ComponentOnClickedSignature__DelegateSignature(
+  virtual void
+  BndEvt__segnaletica_K2Node_ComponentBoundEvent_0_ComponentOnClickedSignature__DelegateSignature(
       UPrimitiveComponent* TouchedComponent, FKey ButtonPressed);
 
   UBillboardComponent* root = nullptr;
   UStaticMeshComponent* segnaletica = nullptr;
   UAudioComponent* musica = nullptr;
-  UPrimitiveComponent* K2Node_ComponentBoundEvent_TouchedComponent = nullptr;
-  FKey K2Node_ComponentBoundEvent_ButtonPressed;
-  bool Temp_bool_Variable = false;
+  INTERACTION_CLICK_MEMBERS
 };

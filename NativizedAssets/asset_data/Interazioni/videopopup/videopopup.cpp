@@ -13,7 +13,8 @@ constexpr const char* ClickHandler =
 CONVERTED_CLASS_ROWS(videopopup_C) {
   static constexpr const char* PackagePath = "/Game/asset_data/Interazioni/videopopup/videopopup";
   static constexpr ReflectedFunction<ThisClass> Functions[] = {
-      Event<ThisClass>("ReceiveBeginPlay", EFunctionKind::EngineEvent, &ThisClass::ReceiveBeginPlay),
+      Event<ThisClass>("ReceiveBeginPlay", EFunctionKind::EngineEvent,
+                       &ThisClass::ReceiveBeginPlay),
       ClickEvent(
           ClickHandler,
           &ThisClass::
@@ -27,10 +28,7 @@ CONVERTED_CLASS_ROWS(videopopup_C) {
       CONVERTED_OBJECT_VARIABLE(Setting, video_player, UMediaPlayer),
       CONVERTED_OBJECT_VARIABLE(Setting, video_source, UFileMediaSource),
       CONVERTED_BOOL_VARIABLE("Attivo Sempre?", Setting, Attivo_Sempre),
-      CONVERTED_OBJECT_VARIABLE(GraphMember, K2Node_ComponentBoundEvent_TouchedComponent,
-                                UPrimitiveComponent),
-      CONVERTED_STRUCT_VARIABLE(GraphMember, K2Node_ComponentBoundEvent_ButtonPressed, FKey),
-      CONVERTED_BOOL_VARIABLE("Temp_bool_Variable", GraphMember, Temp_bool_Variable),
+      INTERACTION_CLICK_VARIABLES,
   };
   static constexpr FComponentRow Components[] = {
       RootRow("Root", STRUCT_OFFSET(ThisClass, Root)),
@@ -48,22 +46,23 @@ CONVERTED_CLASS_ROWS(videopopup_C) {
       PlainRow("audio", EComponentKind::MediaSound, STRUCT_OFFSET(ThisClass, audio)),
   };
   static constexpr FBindingRow Bindings[] = {{"segnaletica", "OnClicked", ClickHandler}};
-  static constexpr CompactDependencyRow UsedAssets[] = {{114, 0x02}, {142, 0x02}, {115, 0x02}};
+  static constexpr CompactDependencyRow UsedAssets[] = {
+      Dependency::Plane, Dependency::UsedAsset(142), Dependency::BasicShapeMaterial};
   static constexpr CompactDependencyRow OwnDependencies[] = {
-      {116, 0x01},  // BillboardComponent
-      {117, 0x02},  // S_Actor
-      {9, 0x01},    // StaticMeshComponent
-      {118, 0x01},  // MediaSoundComponent
-      {119, 0x02},  // Master
-      {8, 0x01},    // SceneComponent
-      {124, 0x01},  // PrimitiveComponent
-      {125, 0x01},  // Key
-      {121, 0x02},  // SynthComponent
-      {120, 0x01},  // MediaPlayer
-      {122, 0x01},  // FileMediaSource
-      {16, 0x02},   // KismetMathLibrary
-      {11, 0x01},   // Actor
-      {38, 0x01},   // PointerToUberGraphFrame
+      Dependency::BillboardComponent,
+      Dependency::ActorSprite,
+      Dependency::StaticMeshComponent,
+      Dependency::MediaSoundComponent,
+      Dependency::MasterSoundClass,
+      Dependency::SceneComponent,
+      Dependency::PrimitiveComponent,
+      Dependency::Key,
+      Dependency::SynthComponent,
+      Dependency::MediaPlayer,
+      Dependency::FileMediaSource,
+      Dependency::KismetMathLibrary,
+      Dependency::Actor,
+      Dependency::PointerToUberGraphFrame,
   };
   static void InitializeClass(UDynamicClass * Class) {
     AddComponentDelegateBinding(Class, Bindings);
@@ -77,9 +76,7 @@ videopopup_C::videopopup_C() {
   ConstructActor(*this, Rows::Components, true);
 }
 
-void videopopup_C::PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph) {
-  CompleteSubobjectLoad(*this, Rows::Components, OuterInstanceGraph);
-}
+DEFINE_INTERACTION_POST_LOAD(videopopup_C)
 
 void videopopup_C::StartVideo() {
   if (IsValid(audio)) audio->Start();

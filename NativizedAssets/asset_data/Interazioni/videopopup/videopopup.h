@@ -9,6 +9,7 @@
 #include "MediaAssets/MediaSoundComponent.h"
 #include "MediaAssets/MediaSource.h"
 #include "Shared/Runtime/ConvertedClass.h"
+#include "asset_data/Interazioni/InteractionActor.h"
 
 class videopopup_C : public AActor {
   CONVERTED_CLASS_BODY(videopopup_C, AActor)
@@ -17,7 +18,8 @@ class videopopup_C : public AActor {
   void PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph) override;
 
   virtual void ReceiveBeginPlay();
-  virtual void BndEvt__Segnaletica_K2Node_ComponentBoundEvent_0_ComponentOnClickedSignature__DelegateSignature(
+  virtual void
+  BndEvt__Segnaletica_K2Node_ComponentBoundEvent_0_ComponentOnClickedSignature__DelegateSignature(
       UPrimitiveComponent* TouchedComponent, FKey ButtonPressed);
 
   UMediaSoundComponent* audio = nullptr;
@@ -28,9 +30,7 @@ class videopopup_C : public AActor {
   UFileMediaSource* video_source = nullptr;
   // "Attivo Sempre?": always-on mode.
   bool Attivo_Sempre = false;
-  UPrimitiveComponent* K2Node_ComponentBoundEvent_TouchedComponent = nullptr;
-  FKey K2Node_ComponentBoundEvent_ButtonPressed;
-  bool Temp_bool_Variable = false;
+  INTERACTION_CLICK_MEMBERS
 
  private:
   // Starts the sound and opens the video in the player, each when its object is valid.

@@ -11,7 +11,8 @@ constexpr EComponentMobility Static = EComponentMobility::Static;
 CONVERTED_CLASS_ROWS(videotv_C) {
   static constexpr const char* PackagePath = "/Game/asset_data/Interazioni/videotv/videotv";
   static constexpr ReflectedFunction<ThisClass> Functions[] = {
-      Event<ThisClass>("ReceiveBeginPlay", EFunctionKind::EngineEvent, &ThisClass::ReceiveBeginPlay),
+      Event<ThisClass>("ReceiveBeginPlay", EFunctionKind::EngineEvent,
+                       &ThisClass::ReceiveBeginPlay),
   };
   static constexpr std::array Variables = {
       CONVERTED_OBJECT_VARIABLE(Component, audio, UMediaSoundComponent),
@@ -38,19 +39,20 @@ CONVERTED_CLASS_ROWS(videotv_C) {
        .Mobility = Static},
       PlainRow("audio", EComponentKind::MediaSound, STRUCT_OFFSET(ThisClass, audio)),
   };
-  static constexpr CompactDependencyRow UsedAssets[] = {{114, 0x02}, {115, 0x02}};
+  static constexpr CompactDependencyRow UsedAssets[] = {Dependency::Plane,
+                                                        Dependency::BasicShapeMaterial};
   static constexpr CompactDependencyRow OwnDependencies[] = {
-      {116, 0x01},  // BillboardComponent
-      {117, 0x02},  // S_Actor
-      {9, 0x01},    // StaticMeshComponent
-      {118, 0x01},  // MediaSoundComponent
-      {119, 0x02},  // Master
-      {8, 0x01},    // SceneComponent
-      {120, 0x01},  // MediaPlayer
-      {121, 0x02},  // SynthComponent
-      {122, 0x01},  // FileMediaSource
-      {11, 0x01},   // Actor
-      {38, 0x01},   // PointerToUberGraphFrame
+      Dependency::BillboardComponent,
+      Dependency::ActorSprite,
+      Dependency::StaticMeshComponent,
+      Dependency::MediaSoundComponent,
+      Dependency::MasterSoundClass,
+      Dependency::SceneComponent,
+      Dependency::MediaPlayer,
+      Dependency::SynthComponent,
+      Dependency::FileMediaSource,
+      Dependency::Actor,
+      Dependency::PointerToUberGraphFrame,
   };
 };
 DEFINE_CONVERTED_CLASS(videotv_C)
@@ -61,9 +63,7 @@ videotv_C::videotv_C() {
   ConstructActor(*this, Rows::Components, false);
 }
 
-void videotv_C::PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph) {
-  CompleteSubobjectLoad(*this, Rows::Components, OuterInstanceGraph);
-}
+DEFINE_INTERACTION_POST_LOAD(videotv_C)
 
 void videotv_C::ReceiveBeginPlay() {
   if (IsValid(audio)) audio->SetMediaPlayer(video_player);
