@@ -140,8 +140,10 @@ void FEngine::SetGameUserSettings(UGameUserSettings* Settings) {
 }
 
 bool FEngine::MapExists(const std::string& MapName) const {
+  // A symlink loop or an unreadable folder is no map, not an exception.
+  std::error_code Error;
   return IsSafeMapName(MapName) &&
-         std::filesystem::is_regular_file(ContentDir + "/Maps/" + MapName + ".json");
+         std::filesystem::is_regular_file(ContentDir + "/Maps/" + MapName + ".json", Error);
 }
 
 void FEngine::SetClientTravel(const std::string& MapName) {
