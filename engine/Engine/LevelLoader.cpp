@@ -6,6 +6,7 @@
 #include "Core/JsonFile.h"
 #include "Core/Log.h"
 #include "CoreUObject/ConvertedClasses.h"
+#include "CoreUObject/Package.h"
 #include "CoreUObject/Property.h"
 #include "Engine/ActorComponent.h"
 #include "Engine/Assets.h"
@@ -108,12 +109,18 @@ const FEngineClassRow EngineClasses[] = {
     {"/Script/MediaAssets.MediaSoundComponent", &UMediaSoundComponent::StaticClass},
 };
 
+// An engine class of the table, or a class object already made under that path.
 UClass* FindEngineClass(const std::string& Path) {
   for (const FEngineClassRow& Row : EngineClasses) {
     const std::string_view Full(Row.Path);
     if (Path == Full || Path == Full.substr(Full.find('.') + 1)) return Row.Getter();
   }
-  return nullptr;
+  const std::string PackagePath = PackagePathFromObjectPath(Path);
+  if (PackagePath.empty()) return nullptr;
+  UPackage* Package = FindPackage(FName(PackagePath, FNAME_Find));
+  if (!Package) return nullptr;
+  return Cast<UClass>(StaticFindObjectFast(UClass::StaticClass(), Package,
+                                           FName(Path.substr(PackagePath.size() + 1), FNAME_Find)));
 }
 
 // Applies one placed actor's settings; each failure is one error naming the file and place.
