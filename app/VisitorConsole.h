@@ -37,7 +37,6 @@ class FVisitorConsole {
   bool PointAt(const std::string& WidgetName);
   void PrintScreen();
   void PrintWhere();
-  void PrintScene();
   void PrintSettings();
   void PrintLog(int Count);
 
