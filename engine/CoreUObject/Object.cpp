@@ -232,6 +232,17 @@ UObject* StaticConstructObject(UClass* Class, UObject* Outer, FName Name, uint32
   return Object;
 }
 
+UObject* StaticConstructObjectOfKind(UClass* Class, UClass* RequiredBase, UObject* Outer,
+                                     FName Name, uint32 Flags) {
+  if (Class && RequiredBase && !Class->IsChildOf(RequiredBase)) {
+    UE_LOG("LogUObjectGlobals", ELogVerbosity::Error,
+           "NewObject: class {} is not a subclass of {}; no object is made", Class->GetPathName(),
+           RequiredBase->GetPathName());
+    return nullptr;
+  }
+  return StaticConstructObject(Class, Outer, Name, Flags);
+}
+
 UObject* StaticFindObjectFast(UClass* Class, UObject* Outer, FName Name, bool bExactClass,
                               bool bAnyPackage, uint32 ExclusiveFlags, uint32) {
   const TArray<UObject*>* Candidates = FObjectArray::Get().ObjectsNamed(Name);
