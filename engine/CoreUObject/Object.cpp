@@ -14,12 +14,6 @@ namespace {
 thread_local const FObjectInitializer* GPendingInitializer = nullptr;
 }  // namespace
 
-FObjectArray& FObjectArray::Get() {
-  // Never destroyed: objects still alive at exit stay reachable and are not freed twice.
-  static FObjectArray* const Array = new FObjectArray;
-  return *Array;
-}
-
 void FObjectArray::Add(UObject* Object) {
   int32 Index;
   if (!FreeSlots.empty()) {

@@ -143,6 +143,7 @@ class TWeakObjectPtr {
 // Every live object, by index; slots are reused with a new serial number.
 class FObjectArray {
  public:
+  // Engine state (Launch/EngineState.h).
   static FObjectArray& Get();
   int32 Num() const { return int32(Slots.size()); }
   UObject* At(int32 Index) const { return Slots[Index].Object; }
@@ -163,6 +164,7 @@ class FObjectArray {
   TArray<FSlot> Slots;
   TArray<int32> FreeSlots;
   std::unordered_map<FName, TArray<UObject*>> Hash;
+  friend struct FEngineState;
   FObjectArray() = default;
 };
 
