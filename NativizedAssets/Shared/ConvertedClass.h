@@ -187,8 +187,10 @@ constexpr uint32 FunctionFlagsOf(EFunctionKind Kind) {
 }
 
 // One reflected function of class T with the operation its thunk calls (none for a delegate
-// signature): a parameterless event, an event with one float, or a graph function. The
-// operation may be declared by a C++ base TOperations that several classes share.
+// signature): a parameterless event, an event with one float, a graph function, or one
+// operation that several parameterless events share, called with the event's row of the
+// class's table. The operation may be declared by a C++ base TOperations that several classes
+// share.
 template <typename T, typename TOperations = T>
 struct ReflectedFunction {
   using ClassType = T;
@@ -197,6 +199,8 @@ struct ReflectedFunction {
   void (TOperations::*Operation)() = nullptr;
   void (TOperations::*FloatOperation)(float) = nullptr;
   void (TOperations::*GraphOperation)(int32) = nullptr;
+  void (TOperations::*RowOperation)(int32) = nullptr;
+  int32 Row = 0;
   const ReflectedPropertyRecord* const* Parameters = nullptr;
   int32 NumParameters = 0;
 };
@@ -313,6 +317,14 @@ constexpr ReflectedFunction<T> Event(const char* Name, EFunctionKind Kind,
           .NumParameters = 1};
 }
 
+// A parameterless event whose operation is shared by several events and takes the event's row.
+template <typename T, typename TOperations = T>
+constexpr ReflectedFunction<T, TOperations> RowEvent(const char* Name, EFunctionKind Kind,
+                                                     void (TOperations::*Operation)(int32),
+                                                     int32 Row) {
+  return {.Name = Name, .Kind = Kind, .RowOperation = Operation, .Row = Row};
+}
+
 template <typename T>
 constexpr ReflectedFunction<T> GraphFunction(const char* Name, void (T::*Operation)(int32)) {
   return {.Name = Name,
@@ -425,6 +437,9 @@ void NativeThunk(UObject* Context, FFrame& Stack, void*) {
   } else if constexpr (Function.GraphOperation != nullptr) {
     const int32 Value = ReadSingleArgument<int32>(Stack);
     (Self->*Function.GraphOperation)(Value);
+  } else if constexpr (Function.RowOperation != nullptr) {
+    SkipEndOfParameters(Stack);
+    (Self->*Function.RowOperation)(Function.Row);
   }
 }
 

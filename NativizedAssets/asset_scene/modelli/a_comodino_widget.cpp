@@ -1,23 +1,39 @@
 #include "asset_scene/modelli/a_comodino_widget.h"
 
+#include "asset_scene/modelli/FinishPanelClass.h"
+
 namespace {
-constexpr ClassParameterBlock ClassParams =
-    ConvertedClass::MakeClassParameterBlock<a_comodino_widget_C>();
+using namespace FinishPanelRows;
+
+constexpr auto UsedAssets =
+    UsedAssetRows<19>({21, 22, 84, 85, 86, 87, 88, 89, 90, 91, 70, 92, 93, 94, 95, 96, 97, 98, 99});
+// Materials at 11 to 18: k518, tortora, biancosporco, bianco, k516, k536, k514, k512.
+
+constexpr FFinishPanelTable Table = {
+    .PackagePath = "/Game/asset_scene/modelli/a_comodino_widget",
+    .ClassName = "a_comodino_widget_C",
+    .TextNamespace = "[7C2E9B414D0A3F86B5E1C7D29A4F6E03]",
+    .Family = EFinishPanelFamily::TwoGroup,
+    .CanvasSlot = "CanvasPanelSlot_2",
+    .BackgroundAlpha = 0.7f,
+    .TitlePaddingTop = 40,
+    .GridPaddingTop = 0,
+    .bTrailingBox = false,
+    .Groups = {{
+        {"Comodino", EFinishGrid::EightLabels, false, "VerticalBoxSlot_5",
+         EightFinishes(WoodLabels, WoodSwatches, "a_comodino", 0, {15, 18, 17, 11, 16, 13, 14, 12},
+                       10)},
+        {"Comodino Cassetto", EFinishGrid::EightLabels, false, "VerticalBoxSlot_15",
+         EightFinishes(WoodLabelsSwapped, WoodSwatchesSwapped, "a_comodino", 1,
+                       {11, 18, 17, 15, 16, 13, 14, 12}, 10)},
+    }},
+    .ListDirectlyUsedAssets = &ListUsedAssets<UsedAssets>,
+};
+
 }  // namespace
 
-constinit const ConvertedClassDescriptor a_comodino_widget_C::Descriptor =
-    ConvertedClass::MakeDescriptor<a_comodino_widget_C>(
-        "/Game/asset_scene/modelli/a_comodino_widget", "a_comodino_widget_C", ClassParams);
-
-a_comodino_widget_C::a_comodino_widget_C() {
-  bHasScriptImplementedTick = false;
-  bHasScriptImplementedPaint = false;
-}
+FINISH_PANEL_CLASS(a_comodino_widget_C, Table)
 
 void a_comodino_widget_C::ListClassDependencies(TArray<ClassDependencyEntry>& List) {
-  ListDirectAssetsEmpty(List);
-}
-
-void a_comodino_widget_C::InitializeDynamicClass(UDynamicClass* Class) {
-  ConvertedClass::InitializeDynamicClass(Class, &ListDirectAssetsEmpty);
+  FinishPanelRows::ListClassDependencies<UsedAssets>(List);
 }

@@ -1,12 +1,9 @@
 #pragma once
-// The finish panel of the bedside table.
+// The finish panel of the bedside table: its body (slot 0) and its drawer (slot 1).
 
-#include "Shared/ConvertedClass.h"
-#include "UMG/UserWidget.h"
+#include "asset_scene/modelli/FinishPanelWidget.h"
 
-class a_comodino_widget_C : public UUserWidget {
-  CONVERTED_CLASS_BODY(a_comodino_widget_C, UUserWidget)
- public:
-  a_comodino_widget_C();
+class a_comodino_widget_C : public UFinishPanelWidget {
+  FINISH_PANEL_CLASS_BODY(a_comodino_widget_C)
   static void ListClassDependencies(TArray<ClassDependencyEntry>& List);
 };

@@ -1,24 +1,37 @@
 #include "asset_scene/modelli/a_lettomatrimoniale_widget.h"
 
+#include "asset_scene/modelli/FinishPanelClass.h"
+
 namespace {
-constexpr ClassParameterBlock ClassParams =
-    ConvertedClass::MakeClassParameterBlock<a_lettomatrimoniale_widget_C>();
+using namespace FinishPanelRows;
+
+constexpr auto UsedAssets = UsedAssetRows<23>(
+    {21, 22, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80});
+// Materials at 13 to 22: ecopelle2946, 263, 342, 817, 5396, 5214, 3172, 3068, 2419, 2275.
+
+constexpr FFinishPanelTable Table = {
+    .PackagePath = "/Game/asset_scene/modelli/a_lettomatrimoniale_widget",
+    .ClassName = "a_lettomatrimoniale_widget_C",
+    .TextNamespace = "[AF88E8A149A735F762FE8EB7570F9318]",
+    .Family = EFinishPanelFamily::TwoGroup,
+    .CanvasSlot = "CanvasPanelSlot_2",
+    .BackgroundAlpha = 0.8f,
+    .TitlePaddingTop = 40,
+    .GridPaddingTop = 0,
+    .bTrailingBox = false,
+    .Groups = {{
+        {"Sponda Letto", EFinishGrid::TenLabels, false, "VerticalBoxSlot_5",
+         TenFinishes(LeatherLabels, 2, "a_lettomatrimoniale", 1,
+                     {14, 21, 22, 13, 20, 19, 18, 17, 16, 15})},
+        {"Oggetto 02", EFinishGrid::Bare, true, "VerticalBoxSlot_15", TenInert(12)},
+    }},
+    .ListDirectlyUsedAssets = &ListUsedAssets<UsedAssets>,
+};
+
 }  // namespace
 
-constinit const ConvertedClassDescriptor a_lettomatrimoniale_widget_C::Descriptor =
-    ConvertedClass::MakeDescriptor<a_lettomatrimoniale_widget_C>(
-        "/Game/asset_scene/modelli/a_lettomatrimoniale_widget", "a_lettomatrimoniale_widget_C",
-        ClassParams);
-
-a_lettomatrimoniale_widget_C::a_lettomatrimoniale_widget_C() {
-  bHasScriptImplementedTick = false;
-  bHasScriptImplementedPaint = false;
-}
+FINISH_PANEL_CLASS(a_lettomatrimoniale_widget_C, Table)
 
 void a_lettomatrimoniale_widget_C::ListClassDependencies(TArray<ClassDependencyEntry>& List) {
-  ListDirectAssetsEmpty(List);
-}
-
-void a_lettomatrimoniale_widget_C::InitializeDynamicClass(UDynamicClass* Class) {
-  ConvertedClass::InitializeDynamicClass(Class, &ListDirectAssetsEmpty);
+  FinishPanelRows::ListClassDependencies<UsedAssets>(List);
 }

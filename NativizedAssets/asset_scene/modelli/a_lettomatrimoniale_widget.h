@@ -1,12 +1,9 @@
 #pragma once
-// The finish panel of the double bed.
+// The finish panel of the double bed: ten eco-leathers on slot 1 of the bed frame.
 
-#include "Shared/ConvertedClass.h"
-#include "UMG/UserWidget.h"
+#include "asset_scene/modelli/FinishPanelWidget.h"
 
-class a_lettomatrimoniale_widget_C : public UUserWidget {
-  CONVERTED_CLASS_BODY(a_lettomatrimoniale_widget_C, UUserWidget)
- public:
-  a_lettomatrimoniale_widget_C();
+class a_lettomatrimoniale_widget_C : public UFinishPanelWidget {
+  FINISH_PANEL_CLASS_BODY(a_lettomatrimoniale_widget_C)
   static void ListClassDependencies(TArray<ClassDependencyEntry>& List);
 };

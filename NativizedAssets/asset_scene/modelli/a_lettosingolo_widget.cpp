@@ -1,23 +1,28 @@
 #include "asset_scene/modelli/a_lettosingolo_widget.h"
 
+#include "asset_scene/modelli/FinishPanelClass.h"
+
 namespace {
-constexpr ClassParameterBlock ClassParams =
-    ConvertedClass::MakeClassParameterBlock<a_lettosingolo_widget_C>();
+using namespace FinishPanelRows;
+
+constexpr FFinishPanelTable Table = {
+    .PackagePath = "/Game/asset_scene/modelli/a_lettosingolo_widget",
+    .ClassName = "a_lettosingolo_widget_C",
+    .TextNamespace = "[5E107B554C6096FF1B040FBE9F2AA1F9]",
+    .Family = EFinishPanelFamily::ThreeGroup,
+    .CanvasSlot = "CanvasPanelSlot_0",
+    .BackgroundAlpha = 0.8f,
+    .TitlePaddingTop = 40,
+    .GridPaddingTop = 0,
+    .bTrailingBox = false,
+    .Groups = {{
+        {"Sponda Letto", EFinishGrid::TenLabels, false, "VerticalBoxSlot_5",
+         TenFinishes(LeatherLabels, 2, "a_lettosingolo", 1, LeatherPanelMaterials)},
+        {"Oggetto 02", EFinishGrid::Bare, true, "VerticalBoxSlot_15", TenInert(12)},
+    }},
+    .ListDirectlyUsedAssets = ListUsedAssetsLeatherPanels,
+};
+
 }  // namespace
 
-constinit const ConvertedClassDescriptor a_lettosingolo_widget_C::Descriptor =
-    ConvertedClass::MakeDescriptor<a_lettosingolo_widget_C>(
-        "/Game/asset_scene/modelli/a_lettosingolo_widget", "a_lettosingolo_widget_C", ClassParams);
-
-a_lettosingolo_widget_C::a_lettosingolo_widget_C() {
-  bHasScriptImplementedTick = false;
-  bHasScriptImplementedPaint = false;
-}
-
-void a_lettosingolo_widget_C::ListClassDependencies(TArray<ClassDependencyEntry>& List) {
-  ListDirectAssetsEmpty(List);
-}
-
-void a_lettosingolo_widget_C::InitializeDynamicClass(UDynamicClass* Class) {
-  ConvertedClass::InitializeDynamicClass(Class, &ListDirectAssetsEmpty);
-}
+FINISH_PANEL_CLASS(a_lettosingolo_widget_C, Table)

@@ -1,12 +1,8 @@
 #pragma once
-// The finish panel of the single bed.
+// The finish panel of the single bed: ten eco-leathers on slot 1 of the bed frame.
 
-#include "Shared/ConvertedClass.h"
-#include "UMG/UserWidget.h"
+#include "asset_scene/modelli/FinishPanelWidget.h"
 
-class a_lettosingolo_widget_C : public UUserWidget {
-  CONVERTED_CLASS_BODY(a_lettosingolo_widget_C, UUserWidget)
- public:
-  a_lettosingolo_widget_C();
-  static void ListClassDependencies(TArray<ClassDependencyEntry>& List);
+class a_lettosingolo_widget_C : public UFinishPanelWidget {
+  FINISH_PANEL_CLASS_BODY(a_lettosingolo_widget_C)
 };

@@ -1,19 +1,30 @@
 #include "asset_scene/modelli/a_portavaligia_widget.h"
 
+#include "asset_scene/modelli/FinishPanelClass.h"
+
 namespace {
-constexpr ClassParameterBlock ClassParams =
-    ConvertedClass::MakeClassParameterBlock<a_portavaligia_widget_C>();
+using namespace FinishPanelRows;
+
+constexpr FFinishPanelTable Table = {
+    .PackagePath = "/Game/asset_scene/modelli/a_portavaligia_widget",
+    .ClassName = "a_portavaligia_widget_C",
+    .TextNamespace = "[E19059C9428D59D65290629C696A3EE9]",
+    .Family = EFinishPanelFamily::ThreeGroup,
+    .CanvasSlot = "CanvasPanelSlot_0",
+    .BackgroundAlpha = 0.8f,
+    .TitlePaddingTop = 40,
+    .GridPaddingTop = 0,
+    .bTrailingBox = true,
+    .Groups = {{
+        {"Portavaligia Appoggio", EFinishGrid::EightLabels, false, "VerticalBoxSlot_5",
+         EightFinishes(WoodLabels, WoodSwatches, "a_portavaligia", 0, WoodPanelMaterials, 10)},
+        {"Portavaligia Schienale", EFinishGrid::EightLabels, false, "VerticalBoxSlot_15",
+         EightFinishes(WoodLabelsSwapped, WoodSwatchesSwapped, "a_portavaligia", 1,
+                       WoodPanelMaterialsSwapped, 10)},
+    }},
+    .ListDirectlyUsedAssets = ListUsedAssetsWoodPanels,
+};
+
 }  // namespace
 
-constinit const ConvertedClassDescriptor a_portavaligia_widget_C::Descriptor =
-    ConvertedClass::MakeDescriptor<a_portavaligia_widget_C>(
-        "/Game/asset_scene/modelli/a_portavaligia_widget", "a_portavaligia_widget_C", ClassParams);
-
-a_portavaligia_widget_C::a_portavaligia_widget_C() {
-  bHasScriptImplementedTick = false;
-  bHasScriptImplementedPaint = false;
-}
-
-void a_portavaligia_widget_C::InitializeDynamicClass(UDynamicClass* Class) {
-  ConvertedClass::InitializeDynamicClass(Class, &ListDirectAssetsEmpty);
-}
+FINISH_PANEL_CLASS(a_portavaligia_widget_C, Table)

@@ -1,12 +1,8 @@
 #pragma once
-// The finish panel of the luggage rack.
+// The finish panel of the luggage rack: its support (slot 0) and its backrest (slot 1).
 
-#include "Shared/ConvertedClass.h"
-#include "UMG/UserWidget.h"
+#include "asset_scene/modelli/FinishPanelWidget.h"
 
-class a_portavaligia_widget_C : public UUserWidget {
-  CONVERTED_CLASS_BODY(a_portavaligia_widget_C, UUserWidget)
- public:
-  a_portavaligia_widget_C();
-  // Its dependency lister is that of a_armadio_widget_C: the two lists are the same.
+class a_portavaligia_widget_C : public UFinishPanelWidget {
+  FINISH_PANEL_CLASS_BODY(a_portavaligia_widget_C)
 };

@@ -1,19 +1,28 @@
 #include "asset_scene/modelli/a_sedia_widget.h"
 
+#include "asset_scene/modelli/FinishPanelClass.h"
+
 namespace {
-constexpr ClassParameterBlock ClassParams =
-    ConvertedClass::MakeClassParameterBlock<a_sedia_widget_C>();
+using namespace FinishPanelRows;
+
+constexpr FFinishPanelTable Table = {
+    .PackagePath = "/Game/asset_scene/modelli/a_sedia_widget",
+    .ClassName = "a_sedia_widget_C",
+    .TextNamespace = "[2A6C8E0B3D5F7A9C1E4B6D8F0A2C4E6B]",
+    .Family = EFinishPanelFamily::ThreeGroup,
+    .CanvasSlot = "CanvasPanelSlot_0",
+    .BackgroundAlpha = 0.8f,
+    .TitlePaddingTop = 40,
+    .GridPaddingTop = 0,
+    .bTrailingBox = false,
+    .Groups = {{
+        {"Sedia", EFinishGrid::TenLabels, false, "VerticalBoxSlot_5",
+         TenFinishes(LeatherLabels, 2, "a_sedia", 1, LeatherPanelMaterials)},
+        {"Oggetto 02", EFinishGrid::Bare, true, "VerticalBoxSlot_15", TenInert(12)},
+    }},
+    .ListDirectlyUsedAssets = ListUsedAssetsLeatherPanels,
+};
+
 }  // namespace
 
-constinit const ConvertedClassDescriptor a_sedia_widget_C::Descriptor =
-    ConvertedClass::MakeDescriptor<a_sedia_widget_C>("/Game/asset_scene/modelli/a_sedia_widget",
-                                                     "a_sedia_widget_C", ClassParams);
-
-a_sedia_widget_C::a_sedia_widget_C() {
-  bHasScriptImplementedTick = false;
-  bHasScriptImplementedPaint = false;
-}
-
-void a_sedia_widget_C::InitializeDynamicClass(UDynamicClass* Class) {
-  ConvertedClass::InitializeDynamicClass(Class, &ListDirectAssetsEmpty);
-}
+FINISH_PANEL_CLASS(a_sedia_widget_C, Table)

@@ -1,12 +1,8 @@
 #pragma once
-// The finish panel of the chair.
+// The finish panel of the chair: ten eco-leathers on slot 1.
 
-#include "Shared/ConvertedClass.h"
-#include "UMG/UserWidget.h"
+#include "asset_scene/modelli/FinishPanelWidget.h"
 
-class a_sedia_widget_C : public UUserWidget {
-  CONVERTED_CLASS_BODY(a_sedia_widget_C, UUserWidget)
- public:
-  a_sedia_widget_C();
-  // Its dependency lister is that of a_lettosingolo_widget_C: the two lists are the same.
+class a_sedia_widget_C : public UFinishPanelWidget {
+  FINISH_PANEL_CLASS_BODY(a_sedia_widget_C)
 };

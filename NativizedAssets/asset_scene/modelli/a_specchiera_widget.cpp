@@ -1,23 +1,37 @@
 #include "asset_scene/modelli/a_specchiera_widget.h"
 
+#include "asset_scene/modelli/FinishPanelClass.h"
+
 namespace {
-constexpr ClassParameterBlock ClassParams =
-    ConvertedClass::MakeClassParameterBlock<a_specchiera_widget_C>();
+using namespace FinishPanelRows;
+
+constexpr auto UsedAssets =
+    UsedAssetRows<19>({21, 22, 84, 85, 86, 87, 88, 89, 90, 91, 70, 92, 96, 93, 95, 94, 97, 99, 98});
+// Materials at 11 to 18: k518, k516, tortora, bianco, biancosporco, k536, k512, k514.
+
+constexpr FFinishPanelTable Table = {
+    .PackagePath = "/Game/asset_scene/modelli/a_specchiera_widget",
+    .ClassName = "a_specchiera_widget_C",
+    .TextNamespace = "[9D4B2F7E51A8C3064E2D8B1F7A5C9E36]",
+    .Family = EFinishPanelFamily::TwoGroup,
+    .CanvasSlot = "CanvasPanelSlot_2",
+    .BackgroundAlpha = 0.8f,
+    .TitlePaddingTop = 40,
+    .GridPaddingTop = 0,
+    .bTrailingBox = true,
+    .Groups = {{
+        {"Appendiabiti", EFinishGrid::EightLabels, false, "VerticalBoxSlot_6",
+         EightFinishes(WoodLabels, WoodSwatches, "a_specchiera", 0,
+                       {12, 17, 18, 11, 16, 15, 14, 13}, 10)},
+        {"Oggetto 02", EFinishGrid::Bare, true, "VerticalBoxSlot_15", TenInert(10)},
+    }},
+    .ListDirectlyUsedAssets = &ListUsedAssets<UsedAssets>,
+};
+
 }  // namespace
 
-constinit const ConvertedClassDescriptor a_specchiera_widget_C::Descriptor =
-    ConvertedClass::MakeDescriptor<a_specchiera_widget_C>(
-        "/Game/asset_scene/modelli/a_specchiera_widget", "a_specchiera_widget_C", ClassParams);
-
-a_specchiera_widget_C::a_specchiera_widget_C() {
-  bHasScriptImplementedTick = false;
-  bHasScriptImplementedPaint = false;
-}
+FINISH_PANEL_CLASS(a_specchiera_widget_C, Table)
 
 void a_specchiera_widget_C::ListClassDependencies(TArray<ClassDependencyEntry>& List) {
-  ListDirectAssetsEmpty(List);
-}
-
-void a_specchiera_widget_C::InitializeDynamicClass(UDynamicClass* Class) {
-  ConvertedClass::InitializeDynamicClass(Class, &ListDirectAssetsEmpty);
+  FinishPanelRows::ListClassDependencies<UsedAssets>(List);
 }

@@ -1,12 +1,9 @@
 #pragma once
-// The finish panel of the mirror.
+// The finish panel of the mirror unit: one group of woods and tints on slot 0.
 
-#include "Shared/ConvertedClass.h"
-#include "UMG/UserWidget.h"
+#include "asset_scene/modelli/FinishPanelWidget.h"
 
-class a_specchiera_widget_C : public UUserWidget {
-  CONVERTED_CLASS_BODY(a_specchiera_widget_C, UUserWidget)
- public:
-  a_specchiera_widget_C();
+class a_specchiera_widget_C : public UFinishPanelWidget {
+  FINISH_PANEL_CLASS_BODY(a_specchiera_widget_C)
   static void ListClassDependencies(TArray<ClassDependencyEntry>& List);
 };

@@ -1,23 +1,40 @@
 #include "asset_scene/modelli/a_testata_widget.h"
 
+#include "asset_scene/modelli/FinishPanelClass.h"
+
 namespace {
-constexpr ClassParameterBlock ClassParams =
-    ConvertedClass::MakeClassParameterBlock<a_testata_widget_C>();
+using namespace FinishPanelRows;
+
+constexpr auto UsedAssets =
+    UsedAssetRows<19>({21, 22, 87, 85, 86, 84, 88, 89, 90, 91, 70, 96, 93, 94, 95, 92, 97, 98, 99});
+// Swatches at 2 to 9: k518, k512, k514, k516, k536 and the tints; materials at 11 to 18: k516,
+// tortora, biancosporco, bianco, k518, k536, k514, k512.
+
+constexpr FFinishPanelTable Table = {
+    .PackagePath = "/Game/asset_scene/modelli/a_testata_widget",
+    .ClassName = "a_testata_widget_C",
+    .TextNamespace = "[44D1A568400B574F1EC70DAA9AA0EABD]",
+    .Family = EFinishPanelFamily::TwoGroup,
+    .CanvasSlot = "CanvasPanelSlot_2",
+    .BackgroundAlpha = 0.7f,
+    .TitlePaddingTop = 40,
+    .GridPaddingTop = 0,
+    .bTrailingBox = false,
+    .Groups = {{
+        {"Testiera Letto Esterno", EFinishGrid::EightLabels, false, "VerticalBoxSlot_13",
+         EightFinishes(WoodLabelsSwapped, WoodSwatches, "a_testata", 0,
+                       {15, 18, 17, 11, 16, 13, 14, 12}, 10)},
+        {"Testiera Letto Interno", EFinishGrid::EightLabels, false, "VerticalBoxSlot_16",
+         EightFinishes(WoodLabels, WoodSwatchesSwapped, "a_testata", 1,
+                       {11, 18, 17, 15, 16, 13, 14, 12}, 10)},
+    }},
+    .ListDirectlyUsedAssets = &ListUsedAssets<UsedAssets>,
+};
+
 }  // namespace
 
-constinit const ConvertedClassDescriptor a_testata_widget_C::Descriptor =
-    ConvertedClass::MakeDescriptor<a_testata_widget_C>("/Game/asset_scene/modelli/a_testata_widget",
-                                                       "a_testata_widget_C", ClassParams);
-
-a_testata_widget_C::a_testata_widget_C() {
-  bHasScriptImplementedTick = false;
-  bHasScriptImplementedPaint = false;
-}
+FINISH_PANEL_CLASS(a_testata_widget_C, Table)
 
 void a_testata_widget_C::ListClassDependencies(TArray<ClassDependencyEntry>& List) {
-  ListDirectAssetsEmpty(List);
-}
-
-void a_testata_widget_C::InitializeDynamicClass(UDynamicClass* Class) {
-  ConvertedClass::InitializeDynamicClass(Class, &ListDirectAssetsEmpty);
+  FinishPanelRows::ListClassDependencies<UsedAssets>(List);
 }

@@ -1,12 +1,9 @@
 #pragma once
-// The finish panel of the headboard.
+// The finish panel of the headboard: its outer face (slot 0) and its inner face (slot 1).
 
-#include "Shared/ConvertedClass.h"
-#include "UMG/UserWidget.h"
+#include "asset_scene/modelli/FinishPanelWidget.h"
 
-class a_testata_widget_C : public UUserWidget {
-  CONVERTED_CLASS_BODY(a_testata_widget_C, UUserWidget)
- public:
-  a_testata_widget_C();
+class a_testata_widget_C : public UFinishPanelWidget {
+  FINISH_PANEL_CLASS_BODY(a_testata_widget_C)
   static void ListClassDependencies(TArray<ClassDependencyEntry>& List);
 };

@@ -1,24 +1,34 @@
 #include "asset_data/Interazioni/cambiomateriale/cambiomateriale_widget.h"
 
+#include "asset_scene/modelli/FinishPanelClass.h"
+
 namespace {
-constexpr ClassParameterBlock ClassParams =
-    ConvertedClass::MakeClassParameterBlock<cambiomateriale_widget_C>();
+using namespace FinishPanelRows;
+
+// The font, the click sound and the generic swatch: no finish is configured.
+constexpr auto UsedAssets = UsedAssetRows<3>({21, 22, 70});
+
+constexpr FFinishPanelTable Table = {
+    .PackagePath = "/Game/asset_data/Interazioni/cambiomateriale/cambiomateriale_widget",
+    .ClassName = "cambiomateriale_widget_C",
+    .TextNamespace = "[CABF75C846E2B5C4F25949A187475DA9]",
+    .Family = EFinishPanelFamily::TwoGroup,
+    .CanvasSlot = "CanvasPanelSlot_2",
+    .BackgroundAlpha = 0.7f,
+    .TitlePaddingTop = 50,
+    .GridPaddingTop = 20,
+    .bTrailingBox = false,
+    .Groups = {{
+        {"Oggetto 01", EFinishGrid::Bare, false, "VerticalBoxSlot_5", TenInert(2)},
+        {"Oggetto 02", EFinishGrid::Bare, false, "VerticalBoxSlot_15", TenInert(2)},
+    }},
+    .ListDirectlyUsedAssets = &ListUsedAssets<UsedAssets>,
+};
+
 }  // namespace
 
-constinit const ConvertedClassDescriptor cambiomateriale_widget_C::Descriptor =
-    ConvertedClass::MakeDescriptor<cambiomateriale_widget_C>(
-        "/Game/asset_data/Interazioni/cambiomateriale/cambiomateriale_widget",
-        "cambiomateriale_widget_C", ClassParams);
-
-cambiomateriale_widget_C::cambiomateriale_widget_C() {
-  bHasScriptImplementedTick = false;
-  bHasScriptImplementedPaint = false;
-}
+FINISH_PANEL_CLASS(cambiomateriale_widget_C, Table)
 
 void cambiomateriale_widget_C::ListClassDependencies(TArray<ClassDependencyEntry>& List) {
-  ListDirectAssetsEmpty(List);
-}
-
-void cambiomateriale_widget_C::InitializeDynamicClass(UDynamicClass* Class) {
-  ConvertedClass::InitializeDynamicClass(Class, &ListDirectAssetsEmpty);
+  FinishPanelRows::ListClassDependencies<UsedAssets>(List);
 }

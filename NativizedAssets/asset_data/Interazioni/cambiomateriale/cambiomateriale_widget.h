@@ -1,12 +1,10 @@
 #pragma once
-// The default finish panel of the material-change marker.
+// The generic finish panel, the default of the material-change marker: two groups of
+// placeholder buttons that change nothing.
 
-#include "Shared/ConvertedClass.h"
-#include "UMG/UserWidget.h"
+#include "asset_scene/modelli/FinishPanelWidget.h"
 
-class cambiomateriale_widget_C : public UUserWidget {
-  CONVERTED_CLASS_BODY(cambiomateriale_widget_C, UUserWidget)
- public:
-  cambiomateriale_widget_C();
+class cambiomateriale_widget_C : public UFinishPanelWidget {
+  FINISH_PANEL_CLASS_BODY(cambiomateriale_widget_C)
   static void ListClassDependencies(TArray<ClassDependencyEntry>& List);
 };

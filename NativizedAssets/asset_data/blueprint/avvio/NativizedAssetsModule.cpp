@@ -74,13 +74,13 @@ constexpr StartupStep Enum(size_t Index) {
 // The classes in the alphabetical order of their asset names, letter case ignored; the module
 // and the asset dependency table take the places of their sources among them.
 constinit const StartupStep StartupSequence[] = {
-    Game<a_armadio_widget_C>(),
+    Game<a_armadio_widget_C>(ListClassDependenciesWoodPanels),
     Game<a_comodino_widget_C>(),
     Game<a_lettomatrimoniale_widget_C>(),
-    Game<a_lettosingolo_widget_C>(),
-    Game<a_portavaligia_widget_C>(&a_armadio_widget_C::ListClassDependencies),
-    Game<a_scrivania_widget_C>(&a_armadio_widget_C::ListClassDependencies),
-    Game<a_sedia_widget_C>(&a_lettosingolo_widget_C::ListClassDependencies),
+    Game<a_lettosingolo_widget_C>(ListClassDependenciesLeatherPanels),
+    Game<a_portavaligia_widget_C>(ListClassDependenciesWoodPanels),
+    Game<a_scrivania_widget_C>(ListClassDependenciesWoodPanels),
+    Game<a_sedia_widget_C>(ListClassDependenciesLeatherPanels),
     Game<a_specchiera_widget_C>(),
     Game<a_testata_widget_C>(),
     Game<animazione_C>(),

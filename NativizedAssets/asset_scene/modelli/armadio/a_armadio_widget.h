@@ -1,12 +1,8 @@
 #pragma once
-// The finish panel of the wardrobe.
+// The finish panel of the wardrobe: its structure and its doors.
 
-#include "Shared/ConvertedClass.h"
-#include "UMG/UserWidget.h"
+#include "asset_scene/modelli/FinishPanelWidget.h"
 
-class a_armadio_widget_C : public UUserWidget {
-  CONVERTED_CLASS_BODY(a_armadio_widget_C, UUserWidget)
- public:
-  a_armadio_widget_C();
-  static void ListClassDependencies(TArray<ClassDependencyEntry>& List);
+class a_armadio_widget_C : public UFinishPanelWidget {
+  FINISH_PANEL_CLASS_BODY(a_armadio_widget_C)
 };
