@@ -39,10 +39,29 @@ bool ParseFloat(const std::string& Text, float& Out) {
   }
 }
 
-std::string FormatColor(const FLinearColor& C) {
-  std::ostringstream S;
-  S << "(" << C.R << ", " << C.G << ", " << C.B << ", " << C.A << ")";
-  return S.str();
+// One line of the session's report for a change of the engine's trace.
+std::string DescribeChange(const FChange& Change) {
+  switch (Change.Kind) {
+    case EChangeKind::WidgetVisibility:
+      if (Change.Detail == ToString(ESlateVisibility::Hidden)) return "hidden: " + Change.Subject;
+      if (Change.Detail == ToString(ESlateVisibility::Collapsed)) {
+        return "hidden: " + Change.Subject + " (collapsed)";
+      }
+      return "shown: " + Change.Subject;
+    case EChangeKind::TextColor:
+      return Change.Subject + " colour " + Change.Detail;
+    case EChangeKind::ViewportAdd:
+      return "on the screen: " + Change.Subject;
+    case EChangeKind::ViewportRemove:
+      return "off the screen: " + Change.Subject;
+    case EChangeKind::ConsoleCommand:
+      return "console command: " + Change.Subject;
+    case EChangeKind::MapLoad:
+      return "Map '" + Change.Subject + "' loaded";
+    default:
+      return Change.Subject + " " + std::string(ToString(Change.Kind)) +
+             (Change.Detail.empty() ? "" : ": " + Change.Detail);
+  }
 }
 
 // Line breaks of a text shown on one line.
@@ -65,17 +84,13 @@ FVisitorConsole::FVisitorConsole(std::ostream& InOut, bool bInInteractive)
   RegisterCommands();
   FOutputLog::Get().bEchoToStderr = false;
   LogSink = FOutputLog::Get().AddSink([this](const FLogLine& Line) {
-    if (Line.Category == "LogConsole" && Line.Message.rfind("Cmd: ", 0) == 0) {
-      Out << "  > console command: " << Line.Message.substr(5) << "\n";
-    } else if (Line.Category == "LogLoad" && Line.Verbosity == ELogVerbosity::Log) {
-      Out << "  > " << Line.Message << "\n";
-    } else if (Line.Verbosity <= ELogVerbosity::Warning) {
-      Out << "  ! " << Line.Category << ": " << Line.Message << "\n";
-    }
+    if (Line.Verbosity > ELogVerbosity::Warning) return;
+    // What changed before the warning is reported before it.
+    ReportChanges();
+    Out << "  ! " << Line.Category << ": " << Line.Message << "\n";
   });
-  if (UWorld* World = FEngine::Get().GetWorld()) LastMap = World->GetMapName();
-  LastPanels = VisiblePanels();
-  LastColours = LabelColours();
+  // The session reports what changes from now on.
+  TraceCursor = FEngine::Get().GetChangeTrace().End();
   LastRealTime = RealSeconds();
 }
 
@@ -237,43 +252,10 @@ void FVisitorConsole::CatchUpRealTime() {
   AdvanceFrames(int(Elapsed / FEngine::Get().GetFixedDeltaSeconds()));
 }
 
-std::set<std::string> FVisitorConsole::VisiblePanels() const {
-  std::set<std::string> Panels;
-  for (const FArrangedWidget& Placed : FGameViewport::Get().ArrangeWidgets()) {
-    const std::string Name = Placed.Widget->GetName();
-    if (Placed.bPainted && Name.rfind("pannello_", 0) == 0) Panels.insert(Name);
-  }
-  return Panels;
-}
-
-std::map<std::string, std::string> FVisitorConsole::LabelColours() const {
-  std::map<std::string, std::string> Colours;
-  for (const FWidgetLine& Line : FGameViewport::Get().DescribeScreen()) {
-    if (Line.bHasColor) Colours[Line.Name.ToString()] = FormatColor(Line.Color);
-  }
-  return Colours;
-}
-
 void FVisitorConsole::ReportChanges() {
-  if (UWorld* World = FEngine::Get().GetWorld(); World && World->GetMapName() != LastMap) {
-    LastMap = World->GetMapName();
+  for (const FChange& Change : FEngine::Get().GetChangeTrace().ReadSince(TraceCursor)) {
+    Out << "  > " << DescribeChange(Change) << "\n";
   }
-  const std::set<std::string> Panels = VisiblePanels();
-  for (const std::string& Panel : Panels) {
-    if (!LastPanels.count(Panel)) Out << "  > shown: " << Panel << "\n";
-  }
-  for (const std::string& Panel : LastPanels) {
-    if (!Panels.count(Panel)) Out << "  > hidden: " << Panel << "\n";
-  }
-  LastPanels = Panels;
-  const std::map<std::string, std::string> Colours = LabelColours();
-  for (const auto& [Label, Colour] : Colours) {
-    auto Before = LastColours.find(Label);
-    if (Before != LastColours.end() && Before->second != Colour) {
-      Out << "  > " << Label << " colour " << Colour << "\n";
-    }
-  }
-  LastColours = Colours;
 }
 
 bool FVisitorConsole::PointAt(const std::string& WidgetName) {
@@ -296,7 +278,7 @@ void FVisitorConsole::PrintScreen() {
   for (const FWidgetLine& Line : FGameViewport::Get().DescribeScreen()) {
     Out << "  " << Line.Name.ToString() << " (" << Line.ClassName << ")";
     if (!Line.Text.empty()) Out << " \"" << OneLine(Line.Text) << "\"";
-    if (Line.bHasColor) Out << " " << FormatColor(Line.Color);
+    if (Line.bHasColor) Out << " " << FormatChangeColor(Line.Color);
     if (Line.bClickable) Out << " [clickable]";
     if (Line.Widget && Line.Widget->GetRenderOpacity() < 1.0f) {
       Out << " opacity " << std::setprecision(2) << Line.Widget->GetRenderOpacity()

@@ -3,10 +3,9 @@
 // visitor action (point, click, hold a key, move the mouse, wait) or a look at the screen, the
 // scene, the settings or the log; the effects of an action are printed as they happen.
 
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
-#include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -33,9 +32,8 @@ class FVisitorConsole {
   void RegisterCommands();
   void AdvanceFrames(int Frames);
   void CatchUpRealTime();
+  // Prints what changed since the last report, in the order it happened.
   void ReportChanges();
-  std::set<std::string> VisiblePanels() const;
-  std::map<std::string, std::string> LabelColours() const;
   bool PointAt(const std::string& WidgetName);
   void PrintScreen();
   void PrintWhere();
@@ -48,8 +46,6 @@ class FVisitorConsole {
   bool bLeave = false;
   int LogSink = 0;
   std::vector<FCommand> Commands;
-  std::set<std::string> LastPanels;
-  std::map<std::string, std::string> LastColours;
-  std::string LastMap;
+  uint64_t TraceCursor = 0;
   double LastRealTime = 0;
 };

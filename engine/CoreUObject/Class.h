@@ -103,6 +103,8 @@ class UDynamicClass : public UClass {
   TArray<UObject*> ReferencedConvertedFields;
   TArray<UObject*> DynamicBindingObjects;
   TArray<UObject*> MiscConvertedSubobjects;
+  // Timeline templates; each actor of the class gets a timeline component built from each.
+  TArray<UObject*> Timelines;
   DynamicClassInitializerType DynamicClassInitializer = nullptr;
 
  private:

@@ -50,6 +50,30 @@ class FIntProperty : public FProperty {
   const char* TypeName() const override { return "int"; }
 };
 
+// One byte: a small number or the value of a byte-sized enumeration.
+class FByteProperty : public FProperty {
+ public:
+  FByteProperty(FName InName, uint64 InFlags, int32 InOffset)
+      : FProperty(InName, InFlags, InOffset, sizeof(uint8)) {}
+  const char* TypeName() const override { return "byte"; }
+};
+
+class FNameProperty : public FProperty {
+ public:
+  FNameProperty(FName InName, uint64 InFlags, int32 InOffset)
+      : FProperty(InName, InFlags, InOffset, sizeof(FName)) {}
+  void CopyValue(void* Dest, const void* Source) const override {
+    *static_cast<FName*>(Dest) = *static_cast<const FName*>(Source);
+  }
+  FName GetPropertyValue(const void* Container) const {
+    return *static_cast<const FName*>(ContainerPtrToValuePtr(Container));
+  }
+  void SetPropertyValue(void* Container, FName Value) const {
+    *static_cast<FName*>(ContainerPtrToValuePtr(Container)) = Value;
+  }
+  const char* TypeName() const override { return "name"; }
+};
+
 class FFloatProperty : public FProperty {
  public:
   FFloatProperty(FName InName, uint64 InFlags, int32 InOffset)
@@ -86,6 +110,15 @@ class FObjectProperty : public FProperty {
   }
   const char* TypeName() const override { return "object"; }
   UClass* PropertyClass;
+};
+
+// A reference to a class: the value is a class object that is MetaClass or derives from it.
+class FClassProperty : public FObjectProperty {
+ public:
+  FClassProperty(FName InName, uint64 InFlags, int32 InOffset, UClass* InMetaClass)
+      : FObjectProperty(InName, InFlags, InOffset, UClass::StaticClass()), MetaClass(InMetaClass) {}
+  const char* TypeName() const override { return "class"; }
+  UClass* MetaClass;
 };
 
 class FStructProperty : public FProperty {

@@ -72,6 +72,16 @@ FProperty* ConstructPropertyFromRecord(const ReflectedPropertyRecord& Record) {
   const FName Name(Record.NameUTF8);
   FProperty* Property = nullptr;
   switch (Record.TypeCode & PTC_KindMask) {
+    case PTC_Byte:
+      Property = new FByteProperty(Name, Record.PropertyFlags, Record.Offset);
+      break;
+    case PTC_Name:
+      Property = new FNameProperty(Name, Record.PropertyFlags, Record.Offset);
+      break;
+    case PTC_Class:
+      Property = new FClassProperty(Name, Record.PropertyFlags, Record.Offset,
+                                    Record.ClassFunc ? Record.ClassFunc() : nullptr);
+      break;
     case PTC_Int:
       Property = new FIntProperty(Name, Record.PropertyFlags, Record.Offset);
       break;

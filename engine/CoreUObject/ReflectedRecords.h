@@ -10,10 +10,13 @@ class FProperty;
 
 // Kind codes of a property record; 0x20 marks a bool that occupies a whole byte.
 enum EPropertyTypeCode : uint8 {
+  PTC_Byte = 0,
   PTC_Int = 3,
   PTC_Float = 10,
   PTC_Bool = 12,
+  PTC_Class = 17,
   PTC_Object = 18,
+  PTC_Name = 20,
   PTC_Struct = 25,
   PTC_Delegate = 26,
   PTC_KindMask = 0x1F,
@@ -29,7 +32,7 @@ struct ReflectedPropertyRecord {
   int32 ArrayDim;
   // Every kind but Bool: the byte position within the object or parameter block.
   int32 Offset = 0;
-  UClass* (*ClassFunc)() = nullptr;                 // Object
+  UClass* (*ClassFunc)() = nullptr;                 // Object; Class: the meta class
   UScriptStruct* (*ScriptStructFunc)() = nullptr;   // Struct
   UFunction* (*SignatureFunctionFunc)() = nullptr;  // Delegate
   // Bool: element size, owner size and the routine that sets the bool in an owner block.

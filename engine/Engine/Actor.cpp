@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/TimelineComponent.h"
 #include "Engine/World.h"
 
 IMPLEMENT_ENGINE_CLASS(AActor, "/Script/Engine", "Actor", CLASS_None, "Engine")
@@ -38,6 +39,12 @@ void AActor::AddOwnedComponent(UActorComponent* Component) {
       OwnedComponents.end()) {
     OwnedComponents.push_back(Component);
   }
+}
+
+void AActor::RegisterAllComponents() {
+  if (bComponentsRegistered) return;
+  bComponentsRegistered = true;
+  CreateTimelineComponents(this);
 }
 
 TArray<UActorComponent*> AActor::GetComponentsByTag(UClass* ComponentClass, FName Tag) const {

@@ -22,6 +22,7 @@ class AActor : public UObject {
 
   const TArray<UActorComponent*>& GetComponents() const { return OwnedComponents; }
   // Components of the class (or derived) that carry the tag.
+  // Spawn (creation) order; nothing for None; components pending kill are left out.
   TArray<UActorComponent*> GetComponentsByTag(UClass* ComponentClass, FName Tag) const;
   UActorComponent* FindComponentByClass(UClass* ComponentClass) const;
   // A subobject created by this actor's constructor, found by name.
@@ -41,6 +42,9 @@ class AActor : public UObject {
   virtual void EndPlay() {}
 
   void AddOwnedComponent(UActorComponent* Component);
+  // Registers the components with the world and creates the class's timeline components.
+  void RegisterAllComponents();
+  bool AreComponentsRegistered() const { return bComponentsRegistered; }
 
   template <typename T>
   T* CreateDefaultSubobject(FName Name) {
@@ -56,6 +60,8 @@ class AActor : public UObject {
   bool bActorEnableCollision = true;
 
  protected:
+  // Raw engine links, in creation order: the collector clears one when its component goes.
   TArray<UActorComponent*> OwnedComponents;
   bool bActorHasBegunPlay = false;
+  bool bComponentsRegistered = false;
 };

@@ -1,17 +1,21 @@
 #include "Engine/ActorComponent.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "Core/Log.h"
 #include "CoreUObject/Property.h"
 #include "Engine/Actor.h"
 #include "Engine/Controller.h"
+#include "Engine/HitResult.h"
 #include "Engine/Pawn.h"
+#include "Engine/SceneTrace.h"
 
 IMPLEMENT_ENGINE_CLASS_WITH_NATIVES(UActorComponent, "/Script/Engine", "ActorComponent", CLASS_None,
                                     "Engine", &UActorComponent::RegisterNatives)
 IMPLEMENT_ENGINE_CLASS(USceneComponent, "/Script/Engine", "SceneComponent", CLASS_None, "Engine")
-IMPLEMENT_ENGINE_CLASS(UPrimitiveComponent, "/Script/Engine", "PrimitiveComponent", CLASS_None,
-                       "Engine")
+IMPLEMENT_ENGINE_CLASS_WITH_NATIVES(UPrimitiveComponent, "/Script/Engine", "PrimitiveComponent",
+                                    CLASS_None, "Engine", &UPrimitiveComponent::RegisterNatives)
 IMPLEMENT_ENGINE_CLASS(UShapeComponent, "/Script/Engine", "ShapeComponent", CLASS_None, "Engine")
 IMPLEMENT_ENGINE_CLASS(UCapsuleComponent, "/Script/Engine", "CapsuleComponent", CLASS_None,
                        "Engine")
@@ -42,20 +46,73 @@ bool UActorComponent::ComponentHasTag(FName Tag) const {
          std::find(ComponentTags.begin(), ComponentTags.end(), Tag) != ComponentTags.end();
 }
 
+FVector FComponentTransform::TransformPosition(const FVector& Local) const {
+  return Location + AxisX * (Local.X * Scale.X) + AxisY * (Local.Y * Scale.Y) +
+         AxisZ * (Local.Z * Scale.Z);
+}
+
+FRotator FComponentTransform::Rotator() const {
+  constexpr float RadiansToDegrees = 1.0f / DegreesToRadians;
+  const float Pitch = std::atan2(AxisX.Z, std::sqrt(AxisX.X * AxisX.X + AxisX.Y * AxisX.Y));
+  const float Yaw = std::atan2(AxisX.Y, AxisX.X);
+  const float Roll = std::atan2(-AxisY.Z, AxisZ.Z);
+  return {Pitch * RadiansToDegrees, Yaw * RadiansToDegrees, Roll * RadiansToDegrees};
+}
+
+namespace {
+FVector RotateByAxes(const FComponentTransform& Frame, const FVector& V) {
+  return Frame.AxisX * V.X + Frame.AxisY * V.Y + Frame.AxisZ * V.Z;
+}
+
+float Dot(const FVector& A, const FVector& B) {
+  return A.X * B.X + A.Y * B.Y + A.Z * B.Z;
+}
+}  // namespace
+
+FComponentTransform USceneComponent::GetComponentTransform() const {
+  FComponentTransform Local;
+  Local.Location = RelativeLocation;
+  Local.AxisX = RelativeRotation.RotateVector({1, 0, 0});
+  Local.AxisY = RelativeRotation.RotateVector({0, 1, 0});
+  Local.AxisZ = RelativeRotation.RotateVector({0, 0, 1});
+  Local.Scale = RelativeScale3D;
+  if (!AttachParent) return Local;
+  const FComponentTransform Parent = AttachParent->GetComponentTransform();
+  FComponentTransform World;
+  World.Location = Parent.TransformPosition(RelativeLocation);
+  if (!bAbsoluteRotation) {
+    World.AxisX = RotateByAxes(Parent, Local.AxisX);
+    World.AxisY = RotateByAxes(Parent, Local.AxisY);
+    World.AxisZ = RotateByAxes(Parent, Local.AxisZ);
+  } else {
+    World.AxisX = Local.AxisX;
+    World.AxisY = Local.AxisY;
+    World.AxisZ = Local.AxisZ;
+  }
+  World.Scale = {Parent.Scale.X * RelativeScale3D.X, Parent.Scale.Y * RelativeScale3D.Y,
+                 Parent.Scale.Z * RelativeScale3D.Z};
+  return World;
+}
+
 FRotator USceneComponent::GetComponentRotation() const {
+  // Unrotated chains keep their angles exactly as they were set.
   if (!AttachParent || bAbsoluteRotation) return RelativeRotation;
   const FRotator Parent = AttachParent->GetComponentRotation();
-  return {Parent.Pitch + RelativeRotation.Pitch, Parent.Yaw + RelativeRotation.Yaw,
-          Parent.Roll + RelativeRotation.Roll};
+  if (Parent.Pitch == 0 && Parent.Roll == 0 && RelativeRotation.Pitch == 0 &&
+      RelativeRotation.Roll == 0) {
+    return {0, Parent.Yaw + RelativeRotation.Yaw, 0};
+  }
+  return GetComponentTransform().Rotator();
 }
 
 FVector USceneComponent::GetComponentLocation() const {
-  if (!AttachParent) return RelativeLocation;
-  const FVector& S = AttachParent->RelativeScale3D;
-  const FVector Scaled{RelativeLocation.X * S.X, RelativeLocation.Y * S.Y,
-                       RelativeLocation.Z * S.Z};
-  return AttachParent->GetComponentLocation() +
-         AttachParent->GetComponentRotation().RotateVector(Scaled);
+  return AttachParent ? GetComponentTransform().Location : RelativeLocation;
+}
+
+void USceneComponent::K2_SetRelativeRotation(const FRotator& NewRotation, bool,
+                                             FHitResult& SweepHitResult, bool) {
+  SweepHitResult = FHitResult();
+  SetRelativeRotation(NewRotation);
 }
 
 void USceneComponent::SetWorldLocation(const FVector& Location) {
@@ -63,14 +120,24 @@ void USceneComponent::SetWorldLocation(const FVector& Location) {
     RelativeLocation = Location;
     return;
   }
-  // Only translation is inverted: attached components here are not rotated off their parent.
-  RelativeLocation = RelativeLocation + (Location - GetComponentLocation());
+  const FComponentTransform Parent = AttachParent->GetComponentTransform();
+  const FVector Offset = Location - Parent.Location;
+  auto Unscale = [](float Value, float Scale) { return Scale != 0 ? Value / Scale : 0.0f; };
+  RelativeLocation = {Unscale(Dot(Offset, Parent.AxisX), Parent.Scale.X),
+                      Unscale(Dot(Offset, Parent.AxisY), Parent.Scale.Y),
+                      Unscale(Dot(Offset, Parent.AxisZ), Parent.Scale.Z)};
 }
 
 void USceneComponent::SetVisibility(bool bNewVisibility, bool bPropagateToChildren) {
-  bVisible = bNewVisibility;
+  if (bVisible != bNewVisibility) {
+    bVisible = bNewVisibility;
+    RecordSceneChange(ESceneChange::Visibility, this, bVisible ? "visible" : "hidden");
+  }
   if (!bPropagateToChildren) return;
-  for (USceneComponent* Child : AttachChildren) Child->SetVisibility(bNewVisibility, true);
+  const TArray<USceneComponent*> Children = AttachChildren;
+  for (USceneComponent* Child : Children) {
+    if (IsValid(Child)) Child->SetVisibility(bNewVisibility, true);
+  }
 }
 
 void USceneComponent::DetachFromParent() {
@@ -109,4 +176,73 @@ FRotator UCameraComponent::GetViewRotation() const {
     }
   }
   return GetComponentRotation();
+}
+
+void UPrimitiveComponent::RegisterNatives(UClass* Class) {
+  Class->AddProperty(new FMulticastDelegateProperty(FName("OnClicked"), CPF_BlueprintVisible,
+                                                    STRUCT_OFFSET(UPrimitiveComponent, OnClicked)));
+  Class->AddProperty(
+      new FMulticastDelegateProperty(FName("OnBeginCursorOver"), CPF_BlueprintVisible,
+                                     STRUCT_OFFSET(UPrimitiveComponent, OnBeginCursorOver)));
+  Class->AddProperty(
+      new FMulticastDelegateProperty(FName("OnEndCursorOver"), CPF_BlueprintVisible,
+                                     STRUCT_OFFSET(UPrimitiveComponent, OnEndCursorOver)));
+}
+
+namespace {
+const char* CollisionName(ECollisionEnabled Enabled) {
+  switch (Enabled) {
+    case ECollisionEnabled::NoCollision:
+      return "NoCollision";
+    case ECollisionEnabled::QueryOnly:
+      return "QueryOnly";
+    case ECollisionEnabled::PhysicsOnly:
+      return "PhysicsOnly";
+    case ECollisionEnabled::QueryAndPhysics:
+      return "QueryAndPhysics";
+  }
+  return "?";
+}
+}  // namespace
+
+const char* LexToString(ECollisionEnabled Enabled) {
+  return CollisionName(Enabled);
+}
+
+void UPrimitiveComponent::SetCollisionEnabled(ECollisionEnabled NewType) {
+  if (CollisionEnabled == NewType) return;
+  CollisionEnabled = NewType;
+  RecordSceneChange(ESceneChange::Collision, this, CollisionName(NewType));
+}
+
+void UPrimitiveComponent::SetCollisionProfileName(FName InCollisionProfileName, bool) {
+  for (const FCollisionProfileRow& Row : CollisionProfiles) {
+    if (InCollisionProfileName == FName(Row.Name)) {
+      CollisionProfileName = InCollisionProfileName;
+      SetCollisionEnabled(Row.Enabled);
+      return;
+    }
+  }
+  UE_LOG("LogCollision", ELogVerbosity::Warning, "{}: unknown collision profile '{}'",
+         GetPathName(), InCollisionProfileName.ToString());
+}
+
+void UPrimitiveComponent::SetRenderCustomDepth(bool bValue) {
+  if (bRenderCustomDepth == bValue) return;
+  bRenderCustomDepth = bValue;
+}
+
+void UPrimitiveComponent::DispatchOnClicked(const FKey& ButtonPressed) {
+  FComponentOnClickedParams Parms{this, ButtonPressed};
+  OnClicked.ProcessMulticastDelegate(&Parms);
+}
+
+void UPrimitiveComponent::DispatchOnBeginCursorOver() {
+  FComponentCursorOverParams Parms{this};
+  OnBeginCursorOver.ProcessMulticastDelegate(&Parms);
+}
+
+void UPrimitiveComponent::DispatchOnEndCursorOver() {
+  FComponentCursorOverParams Parms{this};
+  OnEndCursorOver.ProcessMulticastDelegate(&Parms);
 }

@@ -1,11 +1,14 @@
 #include "Engine/AssetCatalogue.h"
 
+#include <cmath>
 #include <fstream>
 
 #include "Core/Log.h"
 #include "CoreUObject/ConvertedClasses.h"
 #include "CoreUObject/Package.h"
 #include "Engine/Assets.h"
+#include "MediaAssets/MediaPlayer.h"
+#include "MediaAssets/MediaSource.h"
 
 using nlohmann::json;
 
@@ -22,6 +25,9 @@ const FContentClass ContentClasses[] = {
     {"TextureCube", &UTextureCube::StaticClass},
     {"Font", &UFont::StaticClass},
     {"SoundCue", &USoundCue::StaticClass},
+    {"SoundWave", &USoundWave::StaticClass},
+    {"FileMediaSource", &UFileMediaSource::StaticClass},
+    {"MediaPlayer", &UMediaPlayer::StaticClass},
     {"SoundClass", &USoundClass::StaticClass},
     {"Material", &UMaterial::StaticClass},
     {"MaterialInstanceConstant", &UMaterialInstanceConstant::StaticClass},
@@ -34,6 +40,52 @@ UClass* FindContentClass(const std::string& Name) {
     if (Name == Entry.Name) return Entry.Getter();
   }
   return nullptr;
+}
+
+// A duration in seconds: finite, not negative, in float range; anything else reads as 0.
+float ReadSeconds(const json& Entry, const char* Key) {
+  if (!Entry.contains(Key) || !Entry[Key].is_number()) return 0;
+  const double Seconds = Entry[Key].get<double>();
+  return std::isfinite(Seconds) && Seconds >= 0 && Seconds < 1e9 ? float(Seconds) : 0.0f;
+}
+
+bool ReadPoint(const json& Value, FVector& Out) {
+  if (!Value.is_array() || Value.size() != 3) return false;
+  float Coordinates[3];
+  for (size_t Axis = 0; Axis < 3; ++Axis) {
+    if (!Value[Axis].is_number()) return false;
+    const double Number = Value[Axis].get<double>();
+    if (!std::isfinite(Number) || std::fabs(Number) > 1e30) return false;
+    Coordinates[Axis] = float(Number);
+  }
+  Out = {Coordinates[0], Coordinates[1], Coordinates[2]};
+  return true;
+}
+
+// "slots": [{"name": ..., "material": ...}], "bounds": [[min], [max]].
+void ReadMesh(UStaticMesh& Mesh, const json& Entry) {
+  if (Entry.contains("slots") && Entry["slots"].is_array()) {
+    for (const json& Slot : Entry["slots"]) {
+      UStaticMesh::FStaticMaterial Material;
+      if (Slot.is_object() && Slot.contains("name") && Slot["name"].is_string()) {
+        Material.MaterialSlotName = FName(Slot["name"].get<std::string>());
+      }
+      if (Slot.is_object() && Slot.contains("material") && Slot["material"].is_string()) {
+        Material.MaterialInterface = Cast<UMaterialInterface>(
+            StaticLoadObject(nullptr, Slot["material"].get<std::string>()));
+      }
+      Mesh.StaticMaterials.push_back(Material);
+    }
+  }
+  if (Entry.contains("bounds") && Entry["bounds"].is_array() && Entry["bounds"].size() == 2) {
+    FVector Min, Max;
+    if (ReadPoint(Entry["bounds"][0], Min) && ReadPoint(Entry["bounds"][1], Max) &&
+        Min.X <= Max.X && Min.Y <= Max.Y && Min.Z <= Max.Z) {
+      Mesh.BoundsMin = Min;
+      Mesh.BoundsMax = Max;
+      Mesh.bHasBounds = true;
+    }
+  }
 }
 
 }  // namespace
@@ -103,18 +155,20 @@ UObject* FAssetCatalogue::Make(const std::string& ObjectPath, const json& Entry)
       }
     }
   } else if (auto* Mesh = Cast<UStaticMesh>(Object)) {
-    if (Entry.contains("materials") && Entry["materials"].is_array()) {
-      for (const json& Slot : Entry["materials"]) {
-        UStaticMesh::FStaticMaterial Material;
-        if (Slot.is_object() && Slot.contains("slot") && Slot["slot"].is_string()) {
-          Material.MaterialSlotName = FName(Slot["slot"].get<std::string>());
-        }
-        if (Slot.is_object() && Slot.contains("material") && Slot["material"].is_string()) {
-          Material.MaterialInterface = Cast<UMaterialInterface>(
-              StaticLoadObject(nullptr, Slot["material"].get<std::string>()));
-        }
-        Mesh->StaticMaterials.push_back(Material);
-      }
+    ReadMesh(*Mesh, Entry);
+  } else if (auto* Sound = Cast<USoundBase>(Object)) {
+    Sound->Duration = ReadSeconds(Entry, "duration");
+    Sound->bLooping =
+        Entry.contains("looping") && Entry["looping"].is_boolean() && Entry["looping"].get<bool>();
+  } else if (auto* Source = Cast<UFileMediaSource>(Object)) {
+    if (Entry.contains("filePath") && Entry["filePath"].is_string()) {
+      Source->FilePath = Entry["filePath"].get<std::string>();
+    }
+    Source->Duration = ReadSeconds(Entry, "duration");
+  } else if (auto* Player = Cast<UMediaPlayer>(Object)) {
+    for (const auto& [Key, Member] :
+         {std::pair{"playOnOpen", &Player->PlayOnOpen}, std::pair{"loop", &Player->bLoop}}) {
+      if (Entry.contains(Key) && Entry[Key].is_boolean()) *Member = Entry[Key].get<bool>();
     }
   }
   return Object;

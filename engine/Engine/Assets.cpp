@@ -7,6 +7,7 @@ IMPLEMENT_ENGINE_CLASS(UTexture2D, "/Script/Engine", "Texture2D", CLASS_None, "E
 IMPLEMENT_ENGINE_CLASS(UTextureCube, "/Script/Engine", "TextureCube", CLASS_None, "Engine")
 IMPLEMENT_ENGINE_CLASS(UFont, "/Script/Engine", "Font", CLASS_None, "Engine")
 IMPLEMENT_ENGINE_CLASS(USoundBase, "/Script/Engine", "SoundBase", CLASS_Abstract, "Engine")
+IMPLEMENT_ENGINE_CLASS(USoundWave, "/Script/Engine", "SoundWave", CLASS_None, "Engine")
 IMPLEMENT_ENGINE_CLASS(USoundCue, "/Script/Engine", "SoundCue", CLASS_None, "Engine")
 IMPLEMENT_ENGINE_CLASS(USoundClass, "/Script/Engine", "SoundClass", CLASS_None, "Engine")
 IMPLEMENT_ENGINE_CLASS(UMaterialInterface, "/Script/Engine", "MaterialInterface", CLASS_Abstract,

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "Core/Math.h"
 #include "CoreUObject/Class.h"
 
 class UTexture : public UObject {
@@ -29,7 +30,13 @@ class UFont : public UObject {
 class USoundBase : public UObject {
   DECLARE_ENGINE_CLASS(USoundBase, UObject)
  public:
+  // Seconds of one play; a looping sound plays until it is stopped.
   float Duration = 0;
+  bool bLooping = false;
+};
+
+class USoundWave : public USoundBase {
+  DECLARE_ENGINE_CLASS(USoundWave, USoundBase)
 };
 
 class USoundCue : public USoundBase {
@@ -60,6 +67,9 @@ class UStaticMesh : public UObject {
     UMaterialInterface* MaterialInterface = nullptr;
   };
   TArray<FStaticMaterial> StaticMaterials;
+  // The mesh's bounding box in its own space.
+  FVector BoundsMin, BoundsMax;
+  bool bHasBounds = false;
 };
 
 class UCurveLinearColor : public UObject {

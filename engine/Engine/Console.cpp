@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "Core/Log.h"
+#include "Engine/ChangeTrace.h"
 
 namespace {
 std::string Lower(std::string Text) {
@@ -38,6 +39,7 @@ bool FConsoleManager::Execute(const std::string& Line, APlayerController* Player
   constexpr size_t ExecutedLinesKept = 10000;
   if (ExecutedLines.size() > ExecutedLinesKept) ExecutedLines.erase(ExecutedLines.begin());
   UE_LOG("LogConsole", ELogVerbosity::Log, "Cmd: {}", Line);
+  RecordChange(EChangeKind::ConsoleCommand, Line);
   It->second(Arguments, Player);
   return true;
 }

@@ -76,6 +76,7 @@ bool FEngine::Init(const FEngineStartup& Startup) {
   bScreenMessagesEnabled = true;
   FrameNumber = 0;
   Console->ClearHistory();
+  ChangeTrace.Clear();
 
   const std::string EngineIni = ContentDir + "/Config/DefaultEngine.ini";
   FIniFile Ini;
@@ -148,6 +149,7 @@ bool FEngine::LoadMap(const std::string& MapName) {
   World->MapName = MapName;
   SpawnLevel(*World, Level);
   UE_LOG("LogLoad", ELogVerbosity::Log, "Map '{}' loaded", MapName);
+  RecordChange(EChangeKind::MapLoad, MapName);
   World->BeginPlay();
   return true;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CoreUObject/Object.h"
+#include "Engine/ChangeTrace.h"
 
 class UWorld;
 class APlayerController;
@@ -67,6 +68,8 @@ class FEngine {
   const std::string& GetDefaultMap() const { return DefaultMap; }
   const std::string& GetProjectName() const { return ProjectName; }
   FAssetCatalogue& GetAssetCatalogue() { return *Catalogue; }
+  // What changed, in order (see ChangeTrace.h); emptied at Init.
+  FChangeTrace& GetChangeTrace() { return ChangeTrace; }
 
   // Hooks for modules above the engine (the widget toolkit): input before the world ticks,
   // animations after it, and clean-up when a world goes.
@@ -95,4 +98,5 @@ class FEngine {
   FIntPoint SystemResolution{1920, 1080};
   std::unique_ptr<FAssetCatalogue> Catalogue;
   std::unique_ptr<FConsoleManager> Console;
+  FChangeTrace ChangeTrace;
 };

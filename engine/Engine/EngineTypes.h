@@ -28,6 +28,7 @@ enum class EMouseLockMode : uint8 {
   LockAlways = 2,
   LockInFullscreen = 3
 };
+enum class EComponentMobility : uint8 { Static = 0, Stationary = 1, Movable = 2 };
 enum class EQuitPreference : uint8 { Quit = 0, Background = 1 };
 enum class EWindowMode : uint8 { Fullscreen = 0, WindowedFullscreen = 1, Windowed = 2 };
 enum class EVisibilityBasedAnimTickOption : uint8 {

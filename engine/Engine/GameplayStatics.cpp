@@ -3,13 +3,15 @@
 #include "Engine/Controller.h"
 #include "Engine/Engine.h"
 #include "Engine/KismetSystemLibrary.h"
+#include "Engine/LevelStreaming.h"
 #include "Engine/World.h"
 
 UWorld* GetWorldFromContextObject(const UObject* WorldContextObject) {
   for (const UObject* Walk = WorldContextObject; Walk; Walk = Walk->GetOuter()) {
-    if (auto* World = Cast<UWorld>(Walk)) return const_cast<UWorld*>(World);
+    if (auto* World = Cast<UWorld>(Walk))
+      return IsValid(World) ? const_cast<UWorld*>(World) : nullptr;
   }
-  return FEngine::Get().GetWorld();
+  return nullptr;
 }
 
 UObject* GameplayStatics::SpawnObject(UClass* ObjectClass, UObject* Outer) {
@@ -30,6 +32,21 @@ APlayerController* GameplayStatics::GetPlayerController(const UObject* WorldCont
 
 void GameplayStatics::OpenLevel(const UObject*, FName LevelName, bool, const std::string&) {
   FEngine::Get().SetClientTravel(LevelName.ToString());
+}
+
+void GameplayStatics::LoadStreamLevel(const UObject* WorldContextObject, FName LevelName,
+                                      bool bMakeVisibleAfterLoad, bool,
+                                      const FLatentActionInfo& LatentInfo) {
+  if (UWorld* World = GetWorldFromContextObject(WorldContextObject)) {
+    RequestStreamLevel(*World, LevelName, true, bMakeVisibleAfterLoad, LatentInfo);
+  }
+}
+
+void GameplayStatics::UnloadStreamLevel(const UObject* WorldContextObject, FName LevelName,
+                                        const FLatentActionInfo& LatentInfo, bool) {
+  if (UWorld* World = GetWorldFromContextObject(WorldContextObject)) {
+    RequestStreamLevel(*World, LevelName, false, false, LatentInfo);
+  }
 }
 
 void GameplayStatics::GetAllActorsWithTag(const UObject* WorldContextObject, FName Tag,

@@ -21,6 +21,7 @@ void QuitGame(const UObject* WorldContextObject, APlayerController* SpecificPlay
               EQuitPreference QuitPreference, bool bIgnorePlatformRestrictions);
 }  // namespace KismetSystemLibrary
 
-// The world of an object: itself, or the world that its outer chain leads to.
+// The world of an object: itself, or the world that its outer chain leads to; null when the chain
+// reaches none (there is no fallback to the engine's current world).
 class UWorld;
 UWorld* GetWorldFromContextObject(const UObject* WorldContextObject);

@@ -1,5 +1,8 @@
 #pragma once
-// Latent actions: waits that call a graph function back by name when they complete.
+// Latent actions: requests that complete at a later frame and then call a graph function back
+// by name (a delay, a streaming level's load or unload).
+
+#include <memory>
 
 #include "CoreUObject/Object.h"
 
@@ -10,25 +13,40 @@ struct FLatentActionInfo {
   UObject* CallbackTarget = nullptr;
 };
 
+enum class ELatentActionKind : uint8 { Delay, LoadStreamLevel, UnloadStreamLevel };
+
+// What one kind of action does while it is pending.
+class FPendingLatentAction {
+ public:
+  virtual ~FPendingLatentAction() = default;
+  // Advances the action by a frame; true when it has completed (its effect done).
+  virtual bool Update(float DeltaSeconds) = 0;
+};
+
 class FLatentActionManager {
  public:
-  // Starts a delay unless one with the same callback target and UUID is pending.
-  // Returns false when it started nothing.
+  // Queues the action unless one of the same kind with the same callback target and UUID is
+  // pending. Returns false when it queued nothing (also for a missing or dying target).
+  bool AddNewAction(ELatentActionKind Kind, const FLatentActionInfo& Info,
+                    std::unique_ptr<FPendingLatentAction> Action);
+  // A delay of Duration seconds of game time.
   bool AddDelay(float Duration, const FLatentActionInfo& Info);
   bool IsPending(const UObject* CallbackTarget, int32 UUID) const;
+  bool IsPending(ELatentActionKind Kind, const UObject* CallbackTarget, int32 UUID) const;
   int32 NumPending() const { return int32(Actions.size()); }
-  // Counts down every action; completed ones call their function with the linkage as the
-  // entry point (linkage -1 calls nothing). Actions whose target is gone are dropped.
+  // Updates every action; completed ones call their function with the linkage as the entry
+  // point (linkage -1 calls nothing). Actions whose target is gone are dropped.
   void ProcessLatentActions(float DeltaSeconds);
   void Clear() { Actions.clear(); }
 
  private:
-  struct FPendingAction {
+  struct FPending {
+    ELatentActionKind Kind;
     FWeakObjectPtr Target;
     int32 UUID;
     int32 Linkage;
     FName ExecutionFunction;
-    float TimeRemaining;
+    std::unique_ptr<FPendingLatentAction> Action;
   };
-  TArray<FPendingAction> Actions;
+  TArray<FPending> Actions;
 };

@@ -1,12 +1,23 @@
 #include "Engine/LevelLoader.h"
 
+#include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <limits>
+#include <optional>
 
 #include "Core/Log.h"
 #include "CoreUObject/ConvertedClasses.h"
 #include "CoreUObject/Property.h"
 #include "Engine/ActorComponent.h"
+#include "Engine/Assets.h"
+#include "Engine/AudioComponent.h"
+#include "Engine/BillboardComponent.h"
+#include "Engine/SpotLightComponent.h"
+#include "Engine/StaticMeshComponent.h"
 #include "Engine/World.h"
+#include "MediaAssets/MediaPlayer.h"
+#include "MediaAssets/MediaSoundComponent.h"
 
 using nlohmann::json;
 
@@ -50,6 +61,10 @@ FPlacedActor ReadActor(const json& Value, const std::string& Where) {
     Actor.Location = ReadVector(Value["location"], Where + ".location");
   if (Value.contains("rotation"))
     Actor.Rotation = ReadRotator(Value["rotation"], Where + ".rotation");
+  if (Value.contains("scale")) Actor.Scale = ReadVector(Value["scale"], Where + ".scale");
+  Actor.bHasTransform =
+      Value.contains("location") || Value.contains("rotation") || Value.contains("scale");
+  Actor.Where = Where;
   if (Value.contains("tags")) {
     if (!Value["tags"].is_array()) throw FLevelError{Where + ".tags", "expected a list"};
     for (const json& Tag : Value["tags"]) {
@@ -67,68 +82,379 @@ FPlacedActor ReadActor(const json& Value, const std::string& Where) {
   return Actor;
 }
 
+UClass* FindEngineClass(const std::string& Path);
+
 UClass* LoadClassOrReport(const std::string& Path, const char* What) {
   if (Path.empty()) return nullptr;
-  UClass* Class = StaticLoadClass(Path);
+  UClass* Class = FindEngineClass(Path);
+  if (!Class) Class = StaticLoadClass(Path);
   if (!Class) UE_LOG("LogLoad", ELogVerbosity::Error, "Cannot load {} class '{}'", What, Path);
   return Class;
 }
 
-// Writes one instance variable through reflection.
-void SetVariable(UObject* Object, const std::string& Name, const json& Value) {
-  FProperty* Property = Object->GetClass()->FindPropertyByName(FName(Name));
-  void* Container = Object;
-  bool bSet = false;
-  if (auto* Bool = dynamic_cast<FBoolProperty*>(Property); Bool && Value.is_boolean()) {
-    Bool->SetPropertyValue(Container, Value.get<bool>());
-    bSet = true;
-  } else if (dynamic_cast<FFloatProperty*>(Property) && Value.is_number()) {
-    *static_cast<float*>(Property->ContainerPtrToValuePtr(Container)) = Value.get<float>();
-    bSet = true;
-  } else if (dynamic_cast<FIntProperty*>(Property) && Value.is_number_integer()) {
-    *static_cast<int32*>(Property->ContainerPtrToValuePtr(Container)) = Value.get<int32>();
-    bSet = true;
-  } else if (auto* Ref = dynamic_cast<FObjectProperty*>(Property); Ref && Value.is_string()) {
-    UObject* Target = StaticLoadObject(nullptr, Value.get<std::string>());
-    if (Target && (!Ref->PropertyClass || Target->IsA(Ref->PropertyClass))) {
-      Ref->SetObjectPropertyValue(Container, Target);
-      bSet = true;
-    }
+// The engine classes a level may name, by short name and by "/Script/<Module>.<Name>" path.
+struct FEngineClassRow {
+  const char* Path;
+  UClass* (*Getter)();
+};
+const FEngineClassRow EngineClasses[] = {
+    {"/Script/Engine.Actor", &AActor::StaticClass},
+    {"/Script/Engine.SceneComponent", &USceneComponent::StaticClass},
+    {"/Script/Engine.StaticMeshComponent", &UStaticMeshComponent::StaticClass},
+    {"/Script/Engine.BillboardComponent", &UBillboardComponent::StaticClass},
+    {"/Script/Engine.SpotLightComponent", &USpotLightComponent::StaticClass},
+    {"/Script/Engine.AudioComponent", &UAudioComponent::StaticClass},
+    {"/Script/MediaAssets.MediaSoundComponent", &UMediaSoundComponent::StaticClass},
+};
+
+UClass* FindEngineClass(const std::string& Path) {
+  for (const FEngineClassRow& Row : EngineClasses) {
+    const std::string_view Full(Row.Path);
+    if (Path == Full || Path == Full.substr(Full.find('.') + 1)) return Row.Getter();
   }
-  if (!bSet) {
-    UE_LOG("LogLoad", ELogVerbosity::Warning, "{}: variable '{}' not set (unknown or wrong type)",
-           Object->GetName(), Name);
-  }
+  return nullptr;
 }
 
-void ApplyComponentOverrides(AActor* Actor, const json& Components) {
-  for (const auto& [Name, Overrides] : Components.items()) {
-    auto* Component = Cast<UActorComponent>(Actor->GetDefaultSubobjectByName(FName(Name)));
-    if (!Component || !Overrides.is_object()) {
-      UE_LOG("LogLoad", ELogVerbosity::Warning, "{}: no component '{}'", Actor->GetName(), Name);
-      continue;
+// Applies one placed actor's settings; each failure is one error naming the file and place.
+class FPlacedActorSettings {
+ public:
+  FPlacedActorSettings(const FLevelDescription& InLevel, const FPlacedActor& InPlaced)
+      : Level(InLevel), Placed(InPlaced) {}
+
+  void Apply(AActor& Actor) {
+    for (const auto& [Name, Settings] : Placed.Components.items()) {
+      ApplyComponent(Actor, Name, Settings, Placed.Where + ".components." + Name);
     }
-    if (Overrides.contains("tags") && Overrides["tags"].is_array()) {
-      Component->ComponentTags.clear();
-      for (const json& Tag : Overrides["tags"]) {
-        if (Tag.is_string()) Component->ComponentTags.emplace_back(Tag.get<std::string>());
+    if (Placed.bHasTransform) {
+      if (USceneComponent* Root = Actor.RootComponent) {
+        Root->RelativeLocation = Placed.Location;
+        Root->RelativeRotation = Placed.Rotation;
+        Root->RelativeScale3D = Placed.Scale;
+      } else {
+        Report(Placed.Where, "the actor has no root component to place");
       }
     }
-    if (auto* Scene = Cast<USceneComponent>(Component)) {
-      if (Overrides.contains("visible") && Overrides["visible"].is_boolean()) {
-        Scene->SetVisibility(Overrides["visible"].get<bool>());
+    for (FName Tag : Placed.Tags) {
+      if (!Actor.ActorHasTag(Tag)) Actor.Tags.push_back(Tag);
+    }
+    for (const auto& [Name, Value] : Placed.Variables.items()) {
+      SetVariable(Actor, Name, Value, Placed.Where + ".variables." + Name);
+    }
+  }
+
+ private:
+  void Report(const std::string& Where, const std::string& What) const {
+    UE_LOG("LogLoad", ELogVerbosity::Error, "{}: {}: {}", Level.SourcePath, Where, What);
+  }
+
+  template <typename T>
+  T* LoadAsset(const json& Value, const std::string& Where) const {
+    if (!Value.is_string()) {
+      Report(Where, "expected an object path");
+      return nullptr;
+    }
+    auto* Object = Cast<T>(StaticLoadObject(nullptr, Value.get<std::string>()));
+    if (!Object)
+      Report(Where, "no " + T::StaticClass()->GetName() + " '" + Value.get<std::string>() + "'");
+    return Object;
+  }
+
+  std::optional<FVector> Vector(const json& Value, const std::string& Where) const {
+    try {
+      return ReadVector(Value, Where);
+    } catch (const FLevelError& Error) {
+      Report(Error.Where, Error.What);
+      return std::nullopt;
+    }
+  }
+
+  USceneComponent* CreateComponent(AActor& Actor, const std::string& Name, const json& Settings,
+                                   const std::string& Where) const {
+    if (!Settings["class"].is_string()) {
+      Report(Where + ".class", "expected a component class name");
+      return nullptr;
+    }
+    UClass* Class = FindEngineClass(Settings["class"].get<std::string>());
+    if (!Class || !Class->IsChildOf(USceneComponent::StaticClass())) {
+      Report(Where + ".class",
+             "unknown component class '" + Settings["class"].get<std::string>() + "'");
+      return nullptr;
+    }
+    USceneComponent* Parent = Actor.RootComponent;
+    if (Settings.contains("attachTo")) {
+      const json& AttachTo = Settings["attachTo"];
+      Parent = AttachTo.is_string() ? Cast<USceneComponent>(Actor.GetDefaultSubobjectByName(
+                                          FName(AttachTo.get<std::string>())))
+                                    : nullptr;
+      if (!Parent) {
+        Report(Where + ".attachTo", "no scene component of that name");
+        return nullptr;
       }
-      if (Overrides.contains("location")) {
-        try {
-          Scene->RelativeLocation = ReadVector(Overrides["location"], Name);
-        } catch (const FLevelError&) {
-          UE_LOG("LogLoad", ELogVerbosity::Warning, "{}: bad location of '{}'", Actor->GetName(),
-                 Name);
+    }
+    auto* Component = NewObject<USceneComponent>(&Actor, Class, FName(Name));
+    if (!Component) {
+      Report(Where, "cannot be created");
+      return nullptr;
+    }
+    Component->CreationMethod = EComponentCreationMethod::Instance;
+    if (Parent) {
+      AttachComponentToParent(Component, Parent, EAttachmentRule::KeepRelative,
+                              EAttachmentRule::KeepRelative, EAttachmentRule::KeepRelative, false);
+    } else {
+      Actor.RootComponent = Component;
+    }
+    return Component;
+  }
+
+  void ApplyComponent(AActor& Actor, const std::string& Name, const json& Settings,
+                      const std::string& Where) const {
+    if (!Settings.is_object()) {
+      Report(Where, "expected an object");
+      return;
+    }
+    UActorComponent* Component =
+        Cast<UActorComponent>(Actor.GetDefaultSubobjectByName(FName(Name)));
+    if (Settings.contains("class")) {
+      if (Component) {
+        Report(Where, "the actor already has a component of that name");
+        return;
+      }
+      Component = CreateComponent(Actor, Name, Settings, Where);
+    } else if (!Component) {
+      Report(Where, "no component of that name");
+    }
+    if (!Component) return;
+    if (Settings.contains("tags")) {
+      if (!Settings["tags"].is_array()) {
+        Report(Where + ".tags", "expected a list of names");
+      } else {
+        Component->ComponentTags.clear();
+        for (const json& Tag : Settings["tags"]) {
+          if (Tag.is_string()) {
+            Component->ComponentTags.emplace_back(Tag.get<std::string>());
+          } else {
+            Report(Where + ".tags", "expected names");
+          }
         }
       }
     }
+    if (auto* Scene = Cast<USceneComponent>(Component)) ApplySceneSettings(*Scene, Settings, Where);
+    if (auto* Primitive = Cast<UPrimitiveComponent>(Component)) {
+      ApplyCollision(*Primitive, Settings, Where);
+    }
+    if (auto* Mesh = Cast<UStaticMeshComponent>(Component)) ApplyMesh(*Mesh, Settings, Where);
+    if (Settings.contains("sound")) {
+      if (auto* Audio = Cast<UAudioComponent>(Component)) {
+        Audio->Sound = Settings["sound"].is_null()
+                           ? nullptr
+                           : LoadAsset<USoundBase>(Settings["sound"], Where + ".sound");
+      } else {
+        Report(Where + ".sound", "not an audio component");
+      }
+    }
+    if (Settings.contains("mediaPlayer")) {
+      if (auto* Media = Cast<UMediaSoundComponent>(Component)) {
+        Media->MediaPlayer =
+            Settings["mediaPlayer"].is_null()
+                ? nullptr
+                : LoadAsset<UMediaPlayer>(Settings["mediaPlayer"], Where + ".mediaPlayer");
+      } else {
+        Report(Where + ".mediaPlayer", "not a media sound component");
+      }
+    }
+    if (Settings.contains("light")) {
+      if (auto* Light = Cast<USpotLightComponent>(Component)) {
+        ApplyLight(*Light, Settings["light"], Where + ".light");
+      } else {
+        Report(Where + ".light", "not a spot light component");
+      }
+    }
   }
-}
+
+  void ApplySceneSettings(USceneComponent& Scene, const json& Settings,
+                          const std::string& Where) const {
+    if (Settings.contains("location")) {
+      if (auto V = Vector(Settings["location"], Where + ".location")) Scene.RelativeLocation = *V;
+    }
+    if (Settings.contains("rotation")) {
+      if (auto V = Vector(Settings["rotation"], Where + ".rotation")) {
+        Scene.RelativeRotation = {V->X, V->Y, V->Z};
+      }
+    }
+    if (Settings.contains("scale")) {
+      if (auto V = Vector(Settings["scale"], Where + ".scale")) Scene.RelativeScale3D = *V;
+    }
+    if (Settings.contains("visible")) {
+      if (Settings["visible"].is_boolean()) {
+        // A setting of the placed actor, not a change in play: the trace is left alone.
+        Scene.bVisible = Settings["visible"].get<bool>();
+      } else {
+        Report(Where + ".visible", "expected true or false");
+      }
+    }
+  }
+
+  void ApplyCollision(UPrimitiveComponent& Primitive, const json& Settings,
+                      const std::string& Where) const {
+    if (!Settings.contains("collision")) return;
+    const json& Value = Settings["collision"];
+    if (!Value.is_string()) {
+      Report(Where + ".collision", "expected a collision profile or setting");
+      return;
+    }
+    const FName Setting(Value.get<std::string>());
+    static constexpr std::pair<const char*, ECollisionEnabled> Settings_[] = {
+        {"QueryOnly", ECollisionEnabled::QueryOnly},
+        {"PhysicsOnly", ECollisionEnabled::PhysicsOnly},
+        {"QueryAndPhysics", ECollisionEnabled::QueryAndPhysics},
+    };
+    for (const auto& [Name, Enabled] : Settings_) {
+      if (Setting == FName(Name)) {
+        Primitive.CollisionEnabled = Enabled;
+        return;
+      }
+    }
+    for (const FCollisionProfileRow& Row : CollisionProfiles) {
+      if (Setting == FName(Row.Name)) {
+        Primitive.CollisionProfileName = Setting;
+        Primitive.CollisionEnabled = Row.Enabled;
+        return;
+      }
+    }
+    Report(Where + ".collision", "unknown collision profile '" + Value.get<std::string>() + "'");
+  }
+
+  void ApplyMesh(UStaticMeshComponent& Mesh, const json& Settings, const std::string& Where) const {
+    if (Settings.contains("mesh")) {
+      if (Settings["mesh"].is_null()) {
+        Mesh.StaticMesh = nullptr;
+      } else if (auto* Asset = LoadAsset<UStaticMesh>(Settings["mesh"], Where + ".mesh")) {
+        Mesh.StaticMesh = Asset;
+      }
+    }
+    if (!Settings.contains("materials")) return;
+    const json& Materials = Settings["materials"];
+    if (!Materials.is_array()) {
+      Report(Where + ".materials", "expected a list of material paths");
+      return;
+    }
+    for (size_t Slot = 0; Slot < Materials.size(); ++Slot) {
+      if (Materials[Slot].is_null()) continue;
+      const std::string SlotWhere = Where + ".materials[" + std::to_string(Slot) + "]";
+      if (auto* Material = LoadAsset<UMaterialInterface>(Materials[Slot], SlotWhere)) {
+        if (Slot >= Mesh.OverrideMaterials.size()) Mesh.OverrideMaterials.resize(Slot + 1, nullptr);
+        Mesh.OverrideMaterials[Slot] = Material;
+      }
+    }
+  }
+
+  void ApplyLight(USpotLightComponent& Light, const json& Settings,
+                  const std::string& Where) const {
+    if (!Settings.is_object()) {
+      Report(Where, "expected an object");
+      return;
+    }
+    const std::pair<const char*, float*> Numbers[] = {
+        {"intensity", &Light.Intensity},
+        {"innerConeAngle", &Light.InnerConeAngle},
+        {"outerConeAngle", &Light.OuterConeAngle},
+        {"attenuationRadius", &Light.AttenuationRadius},
+    };
+    for (const auto& [Key, Member] : Numbers) {
+      if (!Settings.contains(Key)) continue;
+      if (auto Number = FloatValue(Settings[Key])) {
+        *Member = *Number;
+      } else {
+        Report(Where + "." + Key, "expected a number");
+      }
+    }
+    if (Settings.contains("color")) {
+      if (auto V = Vector(Settings["color"], Where + ".color"))
+        Light.LightColor = {V->X, V->Y, V->Z, 1};
+    }
+  }
+
+  static std::optional<float> FloatValue(const json& Value) {
+    if (!Value.is_number()) return std::nullopt;
+    const double Number = Value.get<double>();
+    if (!std::isfinite(Number) || std::fabs(Number) > double(std::numeric_limits<float>::max())) {
+      return std::nullopt;
+    }
+    return float(Number);
+  }
+
+  template <typename TInt>
+  static std::optional<TInt> IntValue(const json& Value) {
+    if (Value.is_number_unsigned()) {
+      const uint64_t Number = Value.get<uint64_t>();
+      if (Number > uint64_t(std::numeric_limits<TInt>::max())) return std::nullopt;
+      return TInt(Number);
+    }
+    if (!Value.is_number_integer()) return std::nullopt;
+    const int64_t Number = Value.get<int64_t>();
+    if (Number < int64_t(std::numeric_limits<TInt>::min()) ||
+        Number > int64_t(std::numeric_limits<TInt>::max())) {
+      return std::nullopt;
+    }
+    return TInt(Number);
+  }
+
+  // Writes one instance variable through reflection.
+  void SetVariable(AActor& Actor, const std::string& Name, const json& Value,
+                   const std::string& Where) const {
+    FProperty* Property = Actor.GetClass()->FindPropertyByName(FName(Name));
+    if (!Property) {
+      Report(Where, "the class has no variable of that name");
+      return;
+    }
+    void* Container = &Actor;
+    void* ValuePtr = Property->ContainerPtrToValuePtr(Container);
+    const std::string Expected = std::string("expected a value of type ") + Property->TypeName();
+    if (auto* Bool = dynamic_cast<FBoolProperty*>(Property)) {
+      if (!Value.is_boolean()) return Report(Where, Expected);
+      Bool->SetPropertyValue(Container, Value.get<bool>());
+    } else if (dynamic_cast<FFloatProperty*>(Property)) {
+      const auto Number = FloatValue(Value);
+      if (!Number) return Report(Where, Expected + " (a finite number in range)");
+      *static_cast<float*>(ValuePtr) = *Number;
+    } else if (dynamic_cast<FIntProperty*>(Property)) {
+      const auto Number = IntValue<int32>(Value);
+      if (!Number) return Report(Where, Expected + " (a whole number in range)");
+      *static_cast<int32*>(ValuePtr) = *Number;
+    } else if (dynamic_cast<FByteProperty*>(Property)) {
+      const auto Number = IntValue<uint8>(Value);
+      if (!Number) return Report(Where, Expected + " (a whole number from 0 to 255)");
+      *static_cast<uint8*>(ValuePtr) = *Number;
+    } else if (auto* NameProperty = dynamic_cast<FNameProperty*>(Property)) {
+      if (!Value.is_string() && !Value.is_null()) return Report(Where, Expected);
+      NameProperty->SetPropertyValue(Container,
+                                     Value.is_null() ? FName() : FName(Value.get<std::string>()));
+    } else if (auto* ClassRef = dynamic_cast<FClassProperty*>(Property)) {
+      if (Value.is_null()) return ClassRef->SetObjectPropertyValue(Container, nullptr);
+      if (!Value.is_string()) return Report(Where, "expected a class path");
+      UClass* Class = LoadClassOrReport(Value.get<std::string>(), "variable's");
+      if (!Class) return Report(Where, "no class '" + Value.get<std::string>() + "'");
+      if (ClassRef->MetaClass && !Class->IsChildOf(ClassRef->MetaClass)) {
+        return Report(Where, Class->GetName() + " is not a " + ClassRef->MetaClass->GetName());
+      }
+      ClassRef->SetObjectPropertyValue(Container, Class);
+    } else if (auto* Ref = dynamic_cast<FObjectProperty*>(Property)) {
+      if (Value.is_null()) return Ref->SetObjectPropertyValue(Container, nullptr);
+      if (!Value.is_string()) return Report(Where, "expected an object path");
+      UObject* Target = StaticLoadObject(nullptr, Value.get<std::string>());
+      if (!Target) return Report(Where, "no object '" + Value.get<std::string>() + "'");
+      if (Ref->PropertyClass && !Target->IsA(Ref->PropertyClass)) {
+        return Report(Where, Target->GetName() + " is not a " + Ref->PropertyClass->GetName());
+      }
+      Ref->SetObjectPropertyValue(Container, Target);
+    } else {
+      Report(Where, std::string("variables of type ") + Property->TypeName() + " cannot be set");
+    }
+  }
+
+  const FLevelDescription& Level;
+  const FPlacedActor& Placed;
+};
 
 }  // namespace
 
@@ -157,6 +483,7 @@ bool ReadLevelFile(const std::string& Path, FLevelDescription& OutLevel) {
   try {
     if (!Root.is_object()) throw FLevelError{"(top)", "expected an object"};
     FLevelDescription Level;
+    Level.SourcePath = Path;
     if (Root.contains("gameMode")) {
       const json& Mode = Root["gameMode"];
       if (!Mode.is_object()) throw FLevelError{"gameMode", "expected an object"};
@@ -199,6 +526,22 @@ bool ReadLevelFile(const std::string& Path, FLevelDescription& OutLevel) {
   }
 }
 
+TArray<AActor*> SpawnPlacedActors(UWorld& World, const FLevelDescription& Level) {
+  TArray<AActor*> Spawned;
+  for (const FPlacedActor& Placed : Level.Actors) {
+    UClass* Class = LoadClassOrReport(Placed.ClassPath, "actor");
+    if (!Class) continue;
+    FActorSpawnParameters Parameters;
+    Parameters.Name = FName(Placed.Name);
+    AActor* Actor = World.SpawnActorDeferred(Class, Parameters);
+    if (!Actor) continue;
+    FPlacedActorSettings(Level, Placed).Apply(*Actor);
+    World.FinishSpawningActor(Actor);
+    Spawned.push_back(Actor);
+  }
+  return Spawned;
+}
+
 void SpawnLevel(UWorld& World, const FLevelDescription& Level) {
   World.GameMode.PlayerControllerClass =
       LoadClassOrReport(Level.PlayerControllerClass, "player controller");
@@ -206,17 +549,9 @@ void SpawnLevel(UWorld& World, const FLevelDescription& Level) {
   World.GameMode.DefaultPawnClass = LoadClassOrReport(Level.DefaultPawnClass, "pawn");
   World.PlayerStartLocation = Level.PlayerStartLocation;
   World.PlayerStartRotation = Level.PlayerStartRotation;
-  for (const FPlacedActor& Placed : Level.Actors) {
-    UClass* Class = LoadClassOrReport(Placed.ClassPath, "actor");
-    if (!Class) continue;
-    FActorSpawnParameters Parameters;
-    Parameters.Name = FName(Placed.Name);
-    AActor* Actor = World.SpawnActor(Class, Placed.Location, Placed.Rotation, Parameters);
-    if (!Actor) continue;
-    for (FName Tag : Placed.Tags) {
-      if (!Actor->ActorHasTag(Tag)) Actor->Tags.push_back(Tag);
-    }
-    ApplyComponentOverrides(Actor, Placed.Components);
-    for (const auto& [Name, Value] : Placed.Variables.items()) SetVariable(Actor, Name, Value);
+  const std::filesystem::path Folder = std::filesystem::path(Level.SourcePath).parent_path();
+  for (const std::string& Name : Level.StreamingLevels) {
+    World.AddStreamingLevel(FName(Name), (Folder / (Name + ".json")).string());
   }
+  SpawnPlacedActors(World, Level);
 }

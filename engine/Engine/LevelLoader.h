@@ -1,5 +1,48 @@
 #pragma once
 // Levels as content: content/Maps/<name>.json read into a description, then spawned.
+//
+// A level file (the persistent level or a streaming sublevel; a sublevel's game mode and player
+// start are ignored):
+//
+//   {
+//     "gameMode": {"playerController": PATH, "hud": PATH, "pawn": PATH},
+//     "playerStart": {"location": [x, y, z], "rotation": [pitch, yaw, roll]},
+//     "streamingLevels": ["navigazione01_giorno", ...],   // sublevel names = map files
+//     "actors": [ACTOR, ...]
+//   }
+//
+// ACTOR: {"class": PATH, "name": "...", "location": V, "rotation": R, "scale": V,
+//         "tags": ["interazione", ...],            // added to the class's actor tags
+//         "components": {NAME: COMPONENT, ...},
+//         "variables": {NAME: VALUE, ...}}
+// PATH is a converted class ("/Game/.../musica.musica_C"), an engine class
+// ("/Script/Engine.Actor") or a catalogue object ("/Game/.../a_armadio_antadx.a_armadio_antadx").
+//
+// COMPONENT, for a component the class made (by its name) or a new one ("class" given). A new
+// component attaches to "attachTo", else to the root; with no root it becomes the root.
+// Components are settled in file order, so a parent comes before its children:
+//   {"class": "StaticMeshComponent" | "SceneComponent" | "BillboardComponent" |
+//             "SpotLightComponent" | "AudioComponent" | "MediaSoundComponent",
+//    "attachTo": NAME,
+//    "location": V, "rotation": R, "scale": V,        // relative to the parent
+//    "tags": [...],                                    // replaces the component's tags
+//    "visible": true | false,
+//    "collision": PROFILE | "NoCollision" | "QueryOnly" | "PhysicsOnly" | "QueryAndPhysics",
+//    "mesh": PATH, "materials": [PATH | null, ...],  // null keeps that slot as it is
+//    "sound": PATH,                                    // audio components
+//    "mediaPlayer": PATH,                              // media sound components
+//    "light": {"intensity": N, "color": [r, g, b], "innerConeAngle": N,
+//              "outerConeAngle": N, "attenuationRadius": N}}   // spot lights
+//
+// VALUE is written through the reflected variable of that name, by its type: bool; int and byte
+// (whole numbers in range); float (finite, in range); name (a string); class reference (a class
+// path, a subclass of the variable's class; null clears it); object reference (an object path
+// of the catalogue, of the variable's class; null clears it).
+//
+// A setting that cannot be applied is one error naming the file and the place
+// ("actors[2].variables.Attivo Sempre?"), and the rest of the level loads. Spawning follows the
+// engine's order: constructor, these settings, the post-load step, component registration and
+// timelines, the class's component delegate bindings, BeginPlay.
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -8,20 +51,27 @@
 #include "CoreUObject/Object.h"
 
 class UWorld;
+class AActor;
 
 struct FPlacedActor {
   std::string ClassPath;
   std::string Name;
   FVector Location;
   FRotator Rotation;
+  FVector Scale{1, 1, 1};
+  bool bHasTransform = false;
   TArray<FName> Tags;
-  // Component name -> overrides: "tags", "visible", "collision", "mesh", "materials".
+  // Component name -> settings, as in the format above.
   nlohmann::json Components = nlohmann::json::object();
-  // Instance variables by reflected name: numbers, bools, names and object or class paths.
+  // Instance variables by reflected name.
   nlohmann::json Variables = nlohmann::json::object();
+  // "actors[N]", for errors.
+  std::string Where;
 };
 
 struct FLevelDescription {
+  // The file the level came from, for errors.
+  std::string SourcePath;
   std::string PlayerControllerClass;
   std::string HUDClass;
   std::string DefaultPawnClass;
@@ -38,6 +88,8 @@ bool IsSafeMapName(const std::string& Name);
 // is malformed.
 bool ReadLevelFile(const std::string& Path, FLevelDescription& OutLevel);
 
-// Sets the world's game mode and spawns the placed actors. Actors whose class cannot be loaded
-// are reported and skipped.
+// Sets the world's game mode, lists the streaming sublevels (files beside the level's) and spawns
+// the placed actors. Actors whose class cannot be loaded are reported and skipped.
 void SpawnLevel(UWorld& World, const FLevelDescription& Level);
+// Spawns the level's placed actors into the world, in file order; the ones spawned, in order.
+TArray<AActor*> SpawnPlacedActors(UWorld& World, const FLevelDescription& Level);

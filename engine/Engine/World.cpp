@@ -1,15 +1,16 @@
 #include "Engine/World.h"
 
 #include "Core/Log.h"
+#include "Engine/ComponentDelegateBinding.h"
 #include "Engine/Controller.h"
 #include "Engine/Engine.h"
 #include "Engine/HUD.h"
+#include "Engine/LevelStreaming.h"
 #include "Engine/Pawn.h"
 
 IMPLEMENT_ENGINE_CLASS(UWorld, "/Script/Engine", "World", CLASS_None, "Engine")
 
-AActor* UWorld::SpawnActor(UClass* Class, const FVector& Location, const FRotator& Rotation,
-                           const FActorSpawnParameters& Parameters) {
+AActor* UWorld::SpawnActorDeferred(UClass* Class, const FActorSpawnParameters& Parameters) {
   if (!Class || !Class->IsChildOf(AActor::StaticClass())) {
     UE_LOG("LogSpawn", ELogVerbosity::Warning, "SpawnActor failed: {} is not an actor class",
            Class ? Class->GetPathName() : std::string("None"));
@@ -17,14 +18,49 @@ AActor* UWorld::SpawnActor(UClass* Class, const FVector& Location, const FRotato
   }
   auto* Actor = NewObject<AActor>(this, Class, Parameters.Name);
   if (!Actor) return nullptr;
+  // The root is known from here on, so that a placed actor's transform has its component.
+  Actor->CompleteActorSubobjectLoad(nullptr);
+  Actors.push_back(Actor);
+  return Actor;
+}
+
+void UWorld::FinishSpawningActor(AActor* Actor) {
+  if (!IsValid(Actor)) return;
   Actor->PostLoadSubobjects(nullptr);
+  Actor->RegisterAllComponents();
+  BindDynamicDelegates(Actor->GetClass(), Actor);
+  if (bBegunPlay) Actor->BeginPlay();
+}
+
+AActor* UWorld::SpawnActor(UClass* Class, const FVector& Location, const FRotator& Rotation,
+                           const FActorSpawnParameters& Parameters) {
+  AActor* Actor = SpawnActorDeferred(Class, Parameters);
+  if (!Actor) return nullptr;
   if (Actor->RootComponent) {
     Actor->RootComponent->RelativeLocation = Location;
     Actor->RootComponent->RelativeRotation = Rotation;
   }
-  Actors.push_back(Actor);
-  if (bBegunPlay) Actor->BeginPlay();
+  FinishSpawningActor(Actor);
   return Actor;
+}
+
+ULevelStreaming* UWorld::FindStreamingLevel(FName LevelName) const {
+  if (LevelName.IsNone()) return nullptr;
+  for (ULevelStreaming* Level : StreamingLevels) {
+    if (IsValid(Level) && Level->PackageName == LevelName) return Level;
+  }
+  return nullptr;
+}
+
+ULevelStreaming* UWorld::AddStreamingLevel(FName LevelName, const std::string& FilePath) {
+  if (LevelName.IsNone()) return nullptr;
+  if (ULevelStreaming* Existing = FindStreamingLevel(LevelName)) return Existing;
+  auto* Level = NewObject<ULevelStreaming>(this, LevelName);
+  if (!Level) return nullptr;
+  Level->PackageName = LevelName;
+  Level->FilePath = FilePath;
+  StreamingLevels.push_back(Level);
+  return Level;
 }
 
 void UWorld::RemoveActor(AActor* Actor) {
@@ -93,6 +129,7 @@ void UWorld::CleanupWorld() {
     Actor->MarkPendingKill();
   }
   Actors.clear();
+  StreamingLevels.clear();
   PlayerControllers.clear();
   MarkPendingKill();
 }

@@ -9,6 +9,7 @@
 class APlayerController;
 class AHUD;
 class APawn;
+class ULevelStreaming;
 
 // The classes a level's game mode names for its player.
 struct FGameModeClasses {
@@ -30,6 +31,12 @@ class UWorld : public UObject {
   // when the world already has.
   AActor* SpawnActor(UClass* Class, const FVector& Location = {}, const FRotator& Rotation = {},
                      const FActorSpawnParameters& Parameters = {});
+  // The two halves of a spawn, with the placed actor's settings between them: the first runs
+  // the constructor and lists the actor; the second runs the post-load step
+  // (MarkComponentsNative), registers the components and creates the timelines, binds the
+  // class's component delegate bindings, and begins play when the world has.
+  AActor* SpawnActorDeferred(UClass* Class, const FActorSpawnParameters& Parameters = {});
+  void FinishSpawningActor(AActor* Actor);
   template <typename T>
   T* SpawnActor(UClass* Class, const FVector& Location = {}, const FRotator& Rotation = {}) {
     return Cast<T>(SpawnActor(Class, Location, Rotation));
@@ -51,6 +58,14 @@ class UWorld : public UObject {
   float GetDeltaSeconds() const { return DeltaTimeSeconds; }
   FLatentActionManager& GetLatentActionManager() { return LatentActions; }
 
+  // The streaming sublevels of the persistent level, by name (letter case ignored); null for
+  // None or a name the level does not list.
+  ULevelStreaming* FindStreamingLevel(FName LevelName) const;
+  ULevelStreaming* AddStreamingLevel(FName LevelName, const std::string& FilePath);
+  const TArray<ULevelStreaming*>& GetStreamingLevels() const { return StreamingLevels; }
+  // Frames a streaming request takes before it completes (at least 1).
+  int32 StreamingRequestFrames = 2;
+
   std::string MapName;
   FGameModeClasses GameMode;
   FVector PlayerStartLocation;
@@ -59,6 +74,7 @@ class UWorld : public UObject {
 
  private:
   TArray<AActor*> Actors;
+  TArray<ULevelStreaming*> StreamingLevels;
   FLatentActionManager LatentActions;
   float TimeSeconds = 0;
   float DeltaTimeSeconds = 0;

@@ -2,6 +2,8 @@
 // Value types of the widget toolkit: visibility, margins, alignment, brushes, fonts, sounds and
 // the button style.
 
+#include <string_view>
+
 #include "Core/Math.h"
 #include "CoreUObject/Object.h"
 #include "SlateCore/Geometry.h"
@@ -15,6 +17,11 @@ enum class ESlateVisibility : uint8 {
   HitTestInvisible = 3,
   SelfHitTestInvisible = 4,
 };
+std::string_view ToString(ESlateVisibility Visibility);
+// Drawn (Visible, HitTestInvisible or SelfHitTestInvisible), as opposed to Hidden or Collapsed.
+inline bool IsDrawnVisibility(ESlateVisibility Visibility) {
+  return Visibility != ESlateVisibility::Collapsed && Visibility != ESlateVisibility::Hidden;
+}
 
 // Space around a widget: (Left, Top, Right, Bottom).
 struct FMargin {

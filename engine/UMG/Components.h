@@ -1,10 +1,10 @@
 #pragma once
 // Every widget class of the toolkit, for code that builds widget trees.
 
+#include "Engine/ComponentDelegateBinding.h"
 #include "UMG/Border.h"
 #include "UMG/Button.h"
 #include "UMG/CanvasPanel.h"
-#include "UMG/ComponentDelegateBinding.h"
 #include "UMG/HorizontalBox.h"
 #include "UMG/Image.h"
 #include "UMG/Overlay.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Core/Log.h"
+#include "Engine/ChangeTrace.h"
 #include "Engine/Engine.h"
 #include "UMG/Button.h"
 #include "UMG/TextBlock.h"
@@ -27,11 +28,13 @@ void FGameViewport::AddWidget(UUserWidget* Widget, int32 ZOrder) {
       std::upper_bound(Entries.begin(), Entries.end(), ZOrder,
                        [](int32 Value, const FEntry& Entry) { return Value < Entry.ZOrder; });
   Entries.insert(Above, FEntry{Widget, ZOrder});
+  RecordChange(EChangeKind::ViewportAdd, Widget, std::to_string(ZOrder));
 }
 
 bool FGameViewport::RemoveWidget(const UUserWidget* Widget) {
   const auto Removed = std::erase_if(
       Entries, [Widget](const FEntry& Entry) { return Widget && Entry.Widget.Get() == Widget; });
+  if (Removed > 0) RecordChange(EChangeKind::ViewportRemove, Widget);
   return Removed > 0;
 }
 
@@ -50,6 +53,7 @@ TArray<UUserWidget*> FGameViewport::GetWidgets() const {
 }
 
 void FGameViewport::Clear() {
+  for (UUserWidget* Widget : GetWidgets()) RecordChange(EChangeKind::ViewportRemove, Widget);
   Entries.clear();
   HoveredButton = nullptr;
   PressedButton = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/ChangeTrace.h"
 #include "UMG/WidgetTree.h"
 
 IMPLEMENT_ENGINE_CLASS(UTextLayoutWidget, "/Script/UMG", "TextLayoutWidget", CLASS_Abstract,
@@ -17,6 +18,15 @@ UTextBlock::UTextBlock() {
   bIsVariable = false;
   Font.TypefaceFontName = FName("Bold");
   Font.Size = 24;
+}
+
+void UTextBlock::SetColorAndOpacity(const FSlateColor& Color) {
+  const bool bShownColorChanges =
+      !(Color.GetSpecifiedColor() == ColorAndOpacity.GetSpecifiedColor());
+  ColorAndOpacity = Color;
+  if (bShownColorChanges) {
+    RecordChange(EChangeKind::TextColor, this, FormatChangeColor(Color.GetSpecifiedColor()));
+  }
 }
 
 void UTextBlock::CopyFrom(const UVisual& Source, FDuplicationMap& Map) {

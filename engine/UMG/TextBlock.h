@@ -18,7 +18,8 @@ class UTextBlock : public UTextLayoutWidget {
   UTextBlock();
   void SetText(const FText& InText) { Text = InText; }
   const FText& GetText() const { return Text; }
-  void SetColorAndOpacity(const FSlateColor& Color) { ColorAndOpacity = Color; }
+  // A change of the colour shown is recorded in the engine's change trace.
+  void SetColorAndOpacity(const FSlateColor& Color);
   void SetFont(const FSlateFontInfo& InFont) { Font = InFont; }
 
   void CopyFrom(const UVisual& Source, FDuplicationMap& Map) override;

@@ -2,8 +2,8 @@
 
 #include "Core/Log.h"
 #include "CoreUObject/Property.h"
+#include "Engine/ComponentDelegateBinding.h"
 #include "Engine/Controller.h"
-#include "UMG/ComponentDelegateBinding.h"
 #include "UMG/GameViewport.h"
 #include "UMG/WidgetAnimation.h"
 #include "UMG/WidgetLayout.h"

@@ -1,5 +1,6 @@
 #include "UMG/Widget.h"
 
+#include "Engine/ChangeTrace.h"
 #include "UMG/PanelWidget.h"
 #include "UMG/WidgetLayout.h"
 #include "UMG/WidgetTree.h"
@@ -19,6 +20,12 @@ void UWidget::CopyFrom(const UVisual& Source, FDuplicationMap& Map) {
   RenderTransformPivot = From.RenderTransformPivot;
   bIsVariable = From.bIsVariable;
   bIsEnabled = From.bIsEnabled;
+}
+
+void UWidget::SetVisibility(ESlateVisibility InVisibility) {
+  if (Visibility == InVisibility) return;
+  Visibility = InVisibility;
+  RecordChange(EChangeKind::WidgetVisibility, this, std::string(ToString(InVisibility)));
 }
 
 UPanelWidget* UWidget::GetParent() const {

@@ -37,12 +37,11 @@ struct FWidgetTransform {
 class UWidget : public UVisual {
   DECLARE_ENGINE_CLASS(UWidget, UVisual)
  public:
-  void SetVisibility(ESlateVisibility InVisibility) { Visibility = InVisibility; }
+  // A change is recorded in the engine's change trace.
+  void SetVisibility(ESlateVisibility InVisibility);
   ESlateVisibility GetVisibility() const { return Visibility; }
   // Visible, HitTestInvisible or SelfHitTestInvisible: the widget itself is drawn.
-  bool IsVisible() const {
-    return Visibility != ESlateVisibility::Collapsed && Visibility != ESlateVisibility::Hidden;
-  }
+  bool IsVisible() const { return IsDrawnVisibility(Visibility); }
   void SetRenderOpacity(float InOpacity) { RenderOpacity = InOpacity; }
   float GetRenderOpacity() const { return RenderOpacity; }
   void SetRenderTransform(const FWidgetTransform& Transform) { RenderTransform = Transform; }

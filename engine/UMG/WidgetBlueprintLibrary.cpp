@@ -1,6 +1,10 @@
 #include "UMG/WidgetBlueprintLibrary.h"
 
+#include "Core/Log.h"
 #include "Engine/Controller.h"
+#include "Engine/KismetSystemLibrary.h"
+#include "Engine/World.h"
+#include "UMG/UserWidget.h"
 
 IMPLEMENT_ENGINE_CLASS(UWidgetBlueprintLibrary, "/Script/UMG", "WidgetBlueprintLibrary", 0,
                        "Engine")
@@ -36,4 +40,25 @@ void UWidgetBlueprintLibrary::SetInputMode_UIOnlyEx(APlayerController* PlayerCon
 void UWidgetBlueprintLibrary::SetInputMode_GameOnly(APlayerController* PlayerController) {
   ApplyInputMode(PlayerController, FInputModeState::EKind::GameOnly, nullptr,
                  EMouseLockMode::DoNotLock, false);
+}
+
+UUserWidget* UWidgetBlueprintLibrary::Create(UObject* WorldContextObject, UClass* WidgetType,
+                                             APlayerController* OwningPlayer) {
+  if (!WidgetType) return nullptr;
+  if (!WidgetType->IsChildOf(UUserWidget::StaticClass()) ||
+      WidgetType == UUserWidget::StaticClass()) {
+    UE_LOG("LogUMG", ELogVerbosity::Warning, "Create: {} is not a user widget class",
+           WidgetType->GetPathName());
+    return nullptr;
+  }
+  UObject* Outer = IsValid(OwningPlayer) ? static_cast<UObject*>(OwningPlayer)
+                                         : GetWorldFromContextObject(WorldContextObject);
+  if (!Outer) {
+    UE_LOG("LogUMG", ELogVerbosity::Warning, "Create: no world to create {} in",
+           WidgetType->GetName());
+    return nullptr;
+  }
+  auto* Widget = NewObject<UUserWidget>(Outer, WidgetType);
+  if (Widget) Widget->Initialize();
+  return Widget;
 }

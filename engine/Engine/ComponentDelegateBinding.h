@@ -1,6 +1,6 @@
 #pragma once
-// Binding records of converted classes: which event of which member object calls which handler
-// of the instance, applied to each instance by name.
+// Binding records of converted classes, actors and widgets alike: which event of which member
+// object calls which handler of the instance, applied to each instance by name.
 
 #include "CoreUObject/Class.h"
 

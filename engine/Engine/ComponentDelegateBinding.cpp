@@ -1,4 +1,4 @@
-#include "UMG/ComponentDelegateBinding.h"
+#include "Engine/ComponentDelegateBinding.h"
 
 #include "Core/Log.h"
 #include "CoreUObject/Property.h"

@@ -1,0 +1,12 @@
+#pragma once
+// A sprite drawn at a component's place in the editor; in play it is only a scene component.
+
+#include "Engine/ActorComponent.h"
+
+class UTexture2D;
+
+class UBillboardComponent : public UPrimitiveComponent {
+  DECLARE_ENGINE_CLASS(UBillboardComponent, UPrimitiveComponent)
+ public:
+  UTexture2D* Sprite = nullptr;
+};
