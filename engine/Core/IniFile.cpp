@@ -1,7 +1,6 @@
 #include "Core/IniFile.h"
 
 #include <fcntl.h>
-#include <ini.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,8 +8,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
+
+#include "Core/RegularFile.h"
 
 namespace {
 
@@ -27,26 +31,23 @@ std::string ErrnoText(int Error) {
   return std::strerror(Error);
 }
 
-int AddParsedEntry(void* User, const char* Section, const char* Key, const char* Value) {
-  if (Key && Value) static_cast<FIniFile*>(User)->Add(Section, Key, Value);
-  return 1;
+std::string_view Trim(std::string_view Text) {
+  const size_t First = Text.find_first_not_of(" \t");
+  if (First == std::string_view::npos) return {};
+  return Text.substr(First, Text.find_last_not_of(" \t") - First + 1);
 }
 
-// inih splits longer lines silently, which would turn their tail into a line of its own.
-bool FindOverlongLine(std::string_view Text, int& OutLine) {
-  const size_t MaxLength = size_t(std::max(ini_max_line - 3, 1));
-  int LineNumber = 1;
-  for (size_t Start = 0; Start <= Text.size(); ++LineNumber) {
-    size_t End = Text.find('\n', Start);
-    if (End == std::string_view::npos) End = Text.size();
-    if (End - Start > MaxLength) {
-      OutLine = LineNumber;
-      return true;
-    }
-    Start = End + 1;
-  }
-  return false;
+bool HasControlCharacter(std::string_view Line) {
+  return std::ranges::any_of(Line,
+                             [](unsigned char C) { return (C < 0x20 && C != '\t') || C == 0x7f; });
 }
+
+constexpr std::pair<char, FIniFile::EArrayOp> ArrayPrefixes[] = {
+    {'+', FIniFile::EArrayOp::AddUnique},
+    {'.', FIniFile::EArrayOp::Add},
+    {'-', FIniFile::EArrayOp::Remove},
+    {'!', FIniFile::EArrayOp::Clear},
+};
 
 bool WriteAll(int Descriptor, std::string_view Contents) {
   while (!Contents.empty()) {
@@ -68,72 +69,97 @@ void SyncDirectory(const std::filesystem::path& Directory) {
   ::close(Descriptor);
 }
 
+// "Name.tmp." and the six characters mkostemp puts in place of XXXXXX.
+constexpr std::string_view TemporarySuffix = ".tmp.";
+constexpr size_t TemporaryUniqueLength = 6;
+// A write takes milliseconds; a temporary file this old belongs to a write that was killed.
+constexpr auto StaleTemporaryAge = std::chrono::minutes(1);
+
+void RemoveStaleTemporaryFiles(const std::filesystem::path& Directory, const std::string& Target) {
+  namespace fs = std::filesystem;
+  const std::string Prefix = Target + std::string(TemporarySuffix);
+  std::error_code Error;
+  fs::directory_iterator It(Directory, Error);
+  const auto Now = fs::file_time_type::clock::now();
+  for (; !Error && It != fs::directory_iterator(); It.increment(Error)) {
+    const std::string Name = It->path().filename().string();
+    if (Name.size() != Prefix.size() + TemporaryUniqueLength || !Name.starts_with(Prefix)) {
+      continue;
+    }
+    std::error_code EntryError;
+    if (!fs::is_regular_file(It->symlink_status(EntryError)) || EntryError) continue;
+    const auto Modified = fs::last_write_time(It->path(), EntryError);
+    if (EntryError || Now - Modified < StaleTemporaryAge) continue;
+    fs::remove(It->path(), EntryError);
+  }
+}
+
+// The mode the replaced file had, or what a newly created file would get.
+mode_t ModeForReplacement(const std::filesystem::path& Target) {
+  struct stat Status {};
+  if (::stat(Target.c_str(), &Status) == 0 && S_ISREG(Status.st_mode)) {
+    return Status.st_mode & 07777;
+  }
+  const mode_t Mask = ::umask(0);
+  ::umask(Mask);
+  return 0666 & ~Mask;
+}
+
 }  // namespace
 
-bool FIniFile::Parse(std::string_view Text, std::string* OutError) {
+void FIniFile::Parse(std::string_view Text) {
   Sections.clear();
-  if (Text.find('\0') != std::string_view::npos) {
-    SetError(OutError, "it contains a NUL byte");
-    return false;
+  BadLines.clear();
+  if (Text.starts_with("\xEF\xBB\xBF")) Text.remove_prefix(3);
+  std::string CurrentSection;
+  int LineNumber = 0;
+  for (size_t Start = 0; Start < Text.size();) {
+    ++LineNumber;
+    size_t End = Text.find('\n', Start);
+    if (End == std::string_view::npos) End = Text.size();
+    std::string_view Line = Text.substr(Start, End - Start);
+    Start = End + 1;
+    if (Line.ends_with('\r')) Line.remove_suffix(1);
+    Line = Trim(Line);
+    if (Line.empty() || Line.front() == ';' || Line.front() == '#') continue;
+    auto Bad = [&](const char* Reason) { BadLines.push_back(FBadLine{LineNumber, Reason}); };
+    if (HasControlCharacter(Line)) {
+      Bad("it holds control characters");
+    } else if (Line.front() == '[') {
+      if (Line.back() != ']' || Trim(Line.substr(1, Line.size() - 2)).empty()) {
+        Bad("an unclosed or empty section heading");
+      } else {
+        CurrentSection = std::string(Trim(Line.substr(1, Line.size() - 2)));
+        FindOrAddSection(CurrentSection);
+      }
+    } else if (const size_t Equals = Line.find('='); Equals == std::string_view::npos) {
+      Bad("not a section heading or a Key=Value line");
+    } else if (const std::string_view Key = Trim(Line.substr(0, Equals)); Key.empty()) {
+      Bad("a value without a key");
+    } else {
+      FindOrAddSection(CurrentSection)
+          .Entries.push_back(
+              FEntry{std::string(Key), std::string(Trim(Line.substr(Equals + 1))), LineNumber});
+    }
   }
-  int BadLine = 0;
-  if (FindOverlongLine(Text, BadLine)) {
-    SetError(OutError, fmt::format("line {} is too long", BadLine));
-    return false;
-  }
-  const std::string Terminated(Text);
-  BadLine = ini_parse_string(Terminated.c_str(), &AddParsedEntry, this);
-  if (BadLine != 0) {
-    Sections.clear();
-    SetError(OutError, BadLine > 0
-                           ? fmt::format("line {} is not a section or a key=value line", BadLine)
-                           : std::string("the parser ran out of memory"));
-    return false;
-  }
-  return true;
 }
 
 FIniFile::ELoadResult FIniFile::Load(const std::string& Path, std::string* OutError,
                                      size_t MaxBytes) {
   Sections.clear();
-  // Non-blocking so that a pipe at the path cannot stall the open.
-  const int Descriptor = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (Descriptor < 0) {
-    if (errno == ENOENT) return ELoadResult::Missing;
-    SetError(OutError, fmt::format("it cannot be opened ({})", ErrnoText(errno)));
-    return ELoadResult::Failed;
-  }
+  BadLines.clear();
   std::string Text;
   std::string Error;
-  struct stat Status {};
-  if (::fstat(Descriptor, &Status) != 0) {
-    Error = fmt::format("it cannot be examined ({})", ErrnoText(errno));
-  } else if (!S_ISREG(Status.st_mode)) {
-    Error = "it is not a regular file";
-  } else if (size_t(Status.st_size) > MaxBytes) {
-    Error = fmt::format("it is larger than {} bytes", MaxBytes);
-  } else {
-    char Buffer[4096];
-    while (Text.size() <= MaxBytes) {
-      const ssize_t Read = ::read(Descriptor, Buffer, sizeof(Buffer));
-      if (Read == 0) break;
-      if (Read < 0) {
-        if (errno == EINTR) continue;
-        Error = fmt::format("it cannot be read ({})", ErrnoText(errno));
-        break;
-      }
-      Text.append(Buffer, size_t(Read));
-    }
-    if (Error.empty() && Text.size() > MaxBytes) {
-      Error = fmt::format("it is larger than {} bytes", MaxBytes);
-    }
+  switch (ReadRegularFile(Path, Text, Error, MaxBytes)) {
+    case EReadFileResult::Missing:
+      return ELoadResult::Missing;
+    case EReadFileResult::Failed:
+      SetError(OutError, std::move(Error));
+      return ELoadResult::Failed;
+    case EReadFileResult::Read:
+      break;
   }
-  ::close(Descriptor);
-  if (Error.empty() && !Parse(Text, &Error)) Sections.clear();
-  if (!Error.empty()) {
-    SetError(OutError, std::move(Error));
-    return ELoadResult::Failed;
-  }
+  Parse(Text);
   return ELoadResult::Loaded;
 }
 
@@ -173,15 +199,52 @@ std::vector<std::string> FIniFile::FindAll(std::string_view SectionName,
   return Values;
 }
 
+std::vector<FIniFile::FArrayLine> FIniFile::FindArrayLines(std::string_view SectionName,
+                                                           std::string_view Key) const {
+  std::vector<FArrayLine> Lines;
+  const FSection* Section = FindSection(SectionName);
+  if (!Section) return Lines;
+  for (const FEntry& Entry : Section->Entries) {
+    std::string_view EntryKey = Entry.Key;
+    EArrayOp Op = EArrayOp::Set;
+    for (const auto& [Prefix, PrefixOp] : ArrayPrefixes) {
+      if (EntryKey.front() == Prefix) {
+        Op = PrefixOp;
+        EntryKey.remove_prefix(1);
+        break;
+      }
+    }
+    if (EqualsIgnoreCase(EntryKey, Key)) Lines.push_back(FArrayLine{Op, Entry.Value, Entry.Line});
+  }
+  return Lines;
+}
+
 void FIniFile::Set(std::string_view SectionName, std::string_view Key, std::string Value) {
-  FSection& Section = FindOrAddSection(SectionName);
-  std::erase_if(Section.Entries,
-                [Key](const FEntry& Entry) { return EqualsIgnoreCase(Entry.Key, Key); });
-  Section.Entries.push_back(FEntry{std::string(Key), std::move(Value)});
+  std::vector<FEntry>& Entries = FindOrAddSection(SectionName).Entries;
+  auto Matches = [Key](const FEntry& Entry) { return EqualsIgnoreCase(Entry.Key, Key); };
+  auto First = std::find_if(Entries.begin(), Entries.end(), Matches);
+  if (First == Entries.end()) {
+    Entries.push_back(FEntry{std::string(Key), std::move(Value)});
+    return;
+  }
+  First->Value = std::move(Value);
+  Entries.erase(std::remove_if(First + 1, Entries.end(), Matches), Entries.end());
 }
 
 void FIniFile::Add(std::string_view SectionName, std::string_view Key, std::string Value) {
   FindOrAddSection(SectionName).Entries.push_back(FEntry{std::string(Key), std::move(Value)});
+}
+
+std::string FIniFile::DescribeBadLines(size_t MaxListed) const {
+  std::string Text;
+  for (size_t Index = 0; Index < BadLines.size() && Index < MaxListed; ++Index) {
+    Text += fmt::format("{}line {} ({})", Index ? ", " : "", BadLines[Index].Line,
+                        BadLines[Index].Reason);
+  }
+  if (BadLines.size() > MaxListed) {
+    Text += fmt::format(" and {} more", BadLines.size() - MaxListed);
+  }
+  return Text;
 }
 
 std::string FIniFile::ToString() const {
@@ -193,6 +256,72 @@ std::string FIniFile::ToString() const {
       Text += fmt::format("{}={}\n", Entry.Key, Entry.Value);
   }
   return Text;
+}
+
+bool ParseIniFloat(std::string_view Text, float& OutValue, std::string* OutReason) {
+  std::string_view Number = Trim(Text);
+  if (Number.ends_with('f') || Number.ends_with('F')) Number.remove_suffix(1);
+  if (Number.starts_with('+')) Number.remove_prefix(1);
+  float Value = 0;
+  const auto [Stop, Error] = std::from_chars(Number.data(), Number.data() + Number.size(), Value);
+  if (Error == std::errc::result_out_of_range) {
+    SetError(OutReason, fmt::format("{} is out of the range of a float", Text));
+    return false;
+  }
+  if (Number.empty() || Error != std::errc() || Stop != Number.data() + Number.size() ||
+      !std::isfinite(Value)) {
+    SetError(OutReason, fmt::format("\"{}\" is not a number", Text));
+    return false;
+  }
+  OutValue = Value;
+  return true;
+}
+
+bool ParseIniStruct(std::string_view Text, std::vector<FIniStructField>& OutFields,
+                    std::string* OutReason) {
+  OutFields.clear();
+  auto Fail = [&](std::string Reason) {
+    OutFields.clear();
+    SetError(OutReason, std::move(Reason));
+    return false;
+  };
+  std::string_view Rest = Trim(Text);
+  if (!Rest.starts_with('(') || !Rest.ends_with(')')) return Fail("not a (Name=Value,...) struct");
+  Rest = Rest.substr(1, Rest.size() - 2);
+  while (!Trim(Rest).empty()) {
+    const size_t Equals = Rest.find('=');
+    if (Equals == std::string_view::npos) return Fail("a field without a value");
+    FIniStructField Field{std::string(Trim(Rest.substr(0, Equals))), {}};
+    if (Field.Name.empty() || !std::ranges::all_of(Field.Name, [](unsigned char C) {
+          return std::isalnum(C) || C == '_';
+        })) {
+      return Fail(fmt::format("\"{}\" is not a field name", Field.Name));
+    }
+    Rest = Trim(Rest.substr(Equals + 1));
+    if (Rest.starts_with('"')) {
+      size_t Index = 1;
+      for (; Index < Rest.size() && Rest[Index] != '"'; ++Index) {
+        if (Rest[Index] == '\\' && Index + 1 < Rest.size()) ++Index;
+        Field.Value += Rest[Index];
+      }
+      if (Index >= Rest.size())
+        return Fail(fmt::format("the value of {} is not closed", Field.Name));
+      Rest = Trim(Rest.substr(Index + 1));
+    } else {
+      const size_t End = std::min(Rest.find(','), Rest.size());
+      Field.Value = std::string(Trim(Rest.substr(0, End)));
+      if (Field.Value.find_first_of("()\"") != std::string::npos) {
+        return Fail(fmt::format("the value of {} is not plain", Field.Name));
+      }
+      Rest = Rest.substr(End);
+    }
+    if (!Rest.empty() && !Rest.starts_with(',')) {
+      return Fail(fmt::format("text after the value of {}", Field.Name));
+    }
+    if (!Rest.empty()) Rest.remove_prefix(1);
+    OutFields.push_back(std::move(Field));
+  }
+  return true;
 }
 
 bool WriteFileAtomically(const std::string& Path, std::string_view Contents,
@@ -210,17 +339,21 @@ bool WriteFileAtomically(const std::string& Path, std::string_view Contents,
     SetError(OutError, fmt::format("its directory cannot be created ({})", Error.message()));
     return false;
   }
+  RemoveStaleTemporaryFiles(Directory, Target.filename().string());
 
   // A unique name, created exclusively: a leftover or planted file beside the target is never
   // opened or followed.
-  std::string TemporaryPath = (Directory / (Target.filename().string() + ".tmp.XXXXXX")).string();
+  std::string TemporaryPath =
+      (Directory / (Target.filename().string() + std::string(TemporarySuffix) + "XXXXXX")).string();
   const int Descriptor = ::mkostemp(TemporaryPath.data(), O_CLOEXEC);
   if (Descriptor < 0) {
     SetError(OutError, fmt::format("a temporary file cannot be created ({})", ErrnoText(errno)));
     return false;
   }
   std::string Failure;
-  if (!WriteAll(Descriptor, Contents)) {
+  if (::fchmod(Descriptor, ModeForReplacement(Target)) != 0) {
+    Failure = fmt::format("setting its mode failed ({})", ErrnoText(errno));
+  } else if (!WriteAll(Descriptor, Contents)) {
     Failure = fmt::format("writing failed ({})", ErrnoText(errno));
   } else if (::fsync(Descriptor) != 0) {
     Failure = fmt::format("syncing failed ({})", ErrnoText(errno));

@@ -51,6 +51,9 @@ class USceneComponent : public UActorComponent {
  public:
   // The world transform, composed through every attach parent.
   FComponentTransform GetComponentTransform() const;
+  // Where the children attached to this component sit: its own transform here; a spring arm
+  // holds them at its end.
+  virtual FComponentTransform GetChildAttachTransform() const { return GetComponentTransform(); }
   FVector GetComponentLocation() const;
   FRotator GetComponentRotation() const;
   FVector GetForwardVector() const { return GetComponentRotation().GetForwardVector(); }

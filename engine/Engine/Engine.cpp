@@ -86,6 +86,9 @@ bool FEngine::Init(const FEngineStartup& Startup) {
            Error.empty() ? std::string("cannot be read") : Error);
     return false;
   }
+  if (!Ini.GetBadLines().empty()) {
+    UE_LOG("LogInit", ELogVerbosity::Warning, "{}: skipped {}", EngineIni, Ini.DescribeBadLines());
+  }
   const std::string* Project =
       Ini.Find("/Script/EngineSettings.GeneralProjectSettings", "ProjectName");
   const std::string* Map = Ini.Find("/Script/EngineSettings.GameMapsSettings", "GameDefaultMap");

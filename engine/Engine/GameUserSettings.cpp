@@ -4,6 +4,9 @@
 #include <charconv>
 #include <filesystem>
 #include <optional>
+#include <vector>
+
+#include <fmt/ranges.h>
 
 #include "Core/IniFile.h"
 #include "Core/Log.h"
@@ -91,52 +94,54 @@ std::string QuoteForLog(const std::string& Text) {
   return fmt::format("\"{}{}\"", Shown, Text.size() > MaxShown ? "..." : "");
 }
 
-// What a file holds once every value has been checked; the object takes it only as a whole.
+// What a file holds: every key that reads cleanly, the defaults for the others.
 struct FLoadedSettings {
   FIntPoint Resolution{1920, 1080};
   EWindowMode FullscreenMode = EWindowMode::Fullscreen;
   FQualityLevels Quality;
 };
 
-// Reads the known keys (absent ones keep their defaults); the text of the first problem otherwise.
-std::optional<std::string> ReadSettings(const FIniFile& Ini, FLoadedSettings& Out) {
-  std::optional<std::string> Problem;
+// Reads the known keys one by one; what cannot be used is described in OutProblems and keeps
+// its default. The resolution is one value: both sides or neither.
+void ReadSettings(const FIniFile& Ini, FLoadedSettings& Out,
+                  std::vector<std::string>& OutProblems) {
   auto ReadInteger = [&](const char* Section, const char* Key) -> std::optional<int64> {
     const std::string* Text = Ini.Find(Section, Key);
-    if (!Text || Problem) return std::nullopt;
+    if (!Text) return std::nullopt;
     std::optional<int64> Value = ParseInteger(*Text);
-    if (!Value) Problem = fmt::format("{} {} is not a whole number", Key, QuoteForLog(*Text));
+    if (!Value)
+      OutProblems.push_back(fmt::format("{} {} is not a whole number", Key, QuoteForLog(*Text)));
     return Value;
   };
 
-  const std::optional<int64> Width = ReadInteger(SettingsSection, ResolutionXKey);
-  const std::optional<int64> Height = ReadInteger(SettingsSection, ResolutionYKey);
-  const std::optional<int64> Mode = ReadInteger(SettingsSection, FullscreenModeKey);
   for (const FQualityGroup& Group : QualityGroups) {
     if (const std::optional<int64> Level = ReadInteger(ScalabilitySection, Group.Key)) {
       Out.Quality.*Group.Level = ClampQuality(*Level);
     }
   }
-  if (Problem) return Problem;
-
-  if (Width.has_value() != Height.has_value()) {
-    return fmt::format("it holds only one of {} and {}", ResolutionXKey, ResolutionYKey);
-  }
-  if (Width) {
-    if (!IsValidAxis(*Width) || !IsValidAxis(*Height)) {
-      return fmt::format("the resolution {}x{} is outside {}..{} per side", *Width, *Height,
-                         UGameUserSettings::MinResolutionAxis,
-                         UGameUserSettings::MaxResolutionAxis);
+  const bool bHasWidth = Ini.Find(SettingsSection, ResolutionXKey);
+  const bool bHasHeight = Ini.Find(SettingsSection, ResolutionYKey);
+  const std::optional<int64> Width = ReadInteger(SettingsSection, ResolutionXKey);
+  const std::optional<int64> Height = ReadInteger(SettingsSection, ResolutionYKey);
+  if (bHasWidth != bHasHeight) {
+    OutProblems.push_back(
+        fmt::format("it holds only one of {} and {}", ResolutionXKey, ResolutionYKey));
+  } else if (Width && Height) {
+    if (IsValidAxis(*Width) && IsValidAxis(*Height)) {
+      Out.Resolution = FIntPoint{int32(*Width), int32(*Height)};
+    } else {
+      OutProblems.push_back(fmt::format("the resolution {}x{} is outside {}..{} per side", *Width,
+                                        *Height, UGameUserSettings::MinResolutionAxis,
+                                        UGameUserSettings::MaxResolutionAxis));
     }
-    Out.Resolution = FIntPoint{int32(*Width), int32(*Height)};
   }
-  if (Mode) {
-    if (!IsValidWindowMode(*Mode)) {
-      return fmt::format("{} {} is not 0, 1 or 2", FullscreenModeKey, *Mode);
+  if (const std::optional<int64> Mode = ReadInteger(SettingsSection, FullscreenModeKey)) {
+    if (IsValidWindowMode(*Mode)) {
+      Out.FullscreenMode = EWindowMode(*Mode);
+    } else {
+      OutProblems.push_back(fmt::format("{} {} is not 0, 1 or 2", FullscreenModeKey, *Mode));
     }
-    Out.FullscreenMode = EWindowMode(*Mode);
   }
-  return std::nullopt;
 }
 
 }  // namespace
@@ -216,7 +221,10 @@ bool UGameUserSettings::SaveSettings() {
     UE_LOG(LogCategory, ELogVerbosity::Error, "Cannot save the settings: no settings file set");
     return false;
   }
+  // Only our keys change: whatever else the file holds (the engine's other settings, other
+  // sections) is written back as it stands, in its order.
   FIniFile Ini;
+  Ini.Load(ConfigFilePath);
   Ini.Set(SettingsSection, ResolutionXKey, std::to_string(Resolution.X));
   Ini.Set(SettingsSection, ResolutionYKey, std::to_string(Resolution.Y));
   Ini.Set(SettingsSection, FullscreenModeKey, std::to_string(int(FullscreenMode)));
@@ -242,22 +250,26 @@ void UGameUserSettings::LoadSettings() {
     case FIniFile::ELoadResult::Missing:
       return;
     case FIniFile::ELoadResult::Failed:
+      UE_LOG(LogCategory, ELogVerbosity::Warning,
+             "Ignoring the settings file '{}' and using the defaults: {}", ConfigFilePath, Error);
+      return;
+    case FIniFile::ELoadResult::Loaded:
       break;
-    case FIniFile::ELoadResult::Loaded: {
-      FLoadedSettings Loaded;
-      const std::optional<std::string> Problem = ReadSettings(Ini, Loaded);
-      if (!Problem) {
-        Resolution = Loaded.Resolution;
-        FullscreenMode = Loaded.FullscreenMode;
-        Quality = Loaded.Quality;
-        return;
-      }
-      Error = *Problem;
-      break;
-    }
   }
-  UE_LOG(LogCategory, ELogVerbosity::Warning,
-         "Ignoring the settings file '{}' and using the defaults: {}", ConfigFilePath, Error);
+  FLoadedSettings Loaded;
+  std::vector<std::string> Problems;
+  if (!Ini.GetBadLines().empty()) {
+    Problems.push_back(fmt::format("skipped {}", Ini.DescribeBadLines()));
+  }
+  ReadSettings(Ini, Loaded, Problems);
+  Resolution = Loaded.Resolution;
+  FullscreenMode = Loaded.FullscreenMode;
+  Quality = Loaded.Quality;
+  if (!Problems.empty()) {
+    UE_LOG(LogCategory, ELogVerbosity::Warning,
+           "Settings file '{}': {}; the values that read cleanly are used, defaults for the rest",
+           ConfigFilePath, fmt::join(Problems, "; "));
+  }
 }
 
 UGameUserSettings* CreateEngineGameUserSettings(const std::string& SavedDir) {

@@ -39,9 +39,11 @@ class UGameUserSettings : public UObject {
 
   // Applies resolution, window mode and quality to the engine, then saves.
   void ApplySettings(bool bCheckForCommandLineOverrides);
-  // Writes the file atomically (a temporary file renamed over the old one).
+  // Writes our keys into the file atomically (a temporary file renamed over the old one); every
+  // other key and section of the file stays as it was, in its order.
   bool SaveSettings();
-  // Reads the file; a missing file gives the defaults, a corrupt or unreadable one gives one
+  // Reads the file; a missing file gives the defaults. A damaged one gives one warning: keys
+  // that read cleanly are used, the others keep their defaults. An unreadable one gives one
   // warning and the defaults.
   void LoadSettings();
   void SetToDefaults();

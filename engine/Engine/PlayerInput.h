@@ -16,11 +16,9 @@ struct FInputAxisKeyMapping {
 
 class FPlayerInput {
  public:
-  // Reads the "+AxisMappings=(AxisName=...,Scale=...,Key=...)" lines of an input ini file.
-  // Malformed mappings are reported and skipped.
+  // Replaces the mappings with those of an input ini file (see InputSettings.h); false when the
+  // file cannot be read, which keeps the mappings as they were.
   bool LoadAxisMappings(const std::string& IniPath);
-  // Parses one mapping; false when the text is not one.
-  static bool ParseAxisMapping(const std::string& Text, FInputAxisKeyMapping& OutMapping);
 
   void SetKeyDown(const FKey& Key, bool bDown);
   bool IsPressed(const FKey& Key) const { return KeysDown.count(Key) != 0; }

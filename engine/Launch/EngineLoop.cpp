@@ -1,6 +1,7 @@
 #include "Launch/EngineLoop.h"
 
 #include "CoreUObject/ModuleManager.h"
+#include "Launch/ViewportInput.h"
 #include "UMG/UMGModule.h"
 #include "UMG/UMGSequencePlayer.h"
 
@@ -13,6 +14,13 @@ void InitializeAnimationTicking() {
       [](float DeltaSeconds) { TickWidgetAnimations(DeltaSeconds); });
   FEngine::Get().WorldCleanup.push_back([](UWorld*) { StopAllWidgetAnimations(); });
 }
+
+void InitializeInputRouting() {
+  static bool bRegistered = false;
+  if (bRegistered) return;
+  bRegistered = true;
+  FEngine::Get().PreWorldTick.push_back([](float) { FViewportInput::Get().Tick(); });
+}
 }  // namespace
 
 bool EngineLoop::Init(const FEngineStartup& Startup) {
@@ -22,6 +30,7 @@ bool EngineLoop::Init(const FEngineStartup& Startup) {
   }
   InitializeUMGModule();
   InitializeAnimationTicking();
+  InitializeInputRouting();
   return FEngine::Get().Init(Startup);
 }
 

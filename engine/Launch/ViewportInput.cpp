@@ -17,18 +17,47 @@ APlayerController* FViewportInput::Player() const {
 }
 
 void FViewportInput::MovePointerTo(FVector2D LayoutPoint) {
-  FGameViewport::Get().SetPointerPosition(LayoutPoint);
+  RoutePointer(FGameViewport::Get().SetPointerPosition(LayoutPoint));
 }
 
 FVector2D FViewportInput::GetPointer() const {
   return FGameViewport::Get().GetPointerPosition();
 }
 
+bool FViewportInput::IsPointerOverInterface() const {
+  const FGameViewport& Viewport = FGameViewport::Get();
+  return Viewport.HasPointer() && Viewport.HitTest(Viewport.GetPointerPosition()).TookPointer();
+}
+
+void FViewportInput::Tick() {
+  RoutePointer(FGameViewport::Get().RefreshHover());
+}
+
+void FViewportInput::RoutePointer(bool bTakenByInterface) {
+  const FGameViewport& Viewport = FGameViewport::Get();
+  const FVector2D Point = Viewport.GetPointerPosition();
+  const FVector2D Size = Viewport.GetLayoutSize();
+  const bool bOnWindow =
+      Viewport.HasPointer() && Point.X >= 0 && Point.Y >= 0 && Point.X < Size.X && Point.Y < Size.Y;
+  PointerOverScene(bOnWindow && !bTakenByInterface ? std::optional(Point) : std::nullopt);
+}
+
+void FViewportInput::PointerOverScene(std::optional<FVector2D>) {
+  // Nothing in the scene takes the pointer yet.
+}
+
+void FViewportInput::PressOnScene(FVector2D) {
+  // Nothing in the scene takes a click yet.
+}
+
 void FViewportInput::PressKey(const FKey& Key) {
   APlayerController* PC = Player();
   if (Key == EKeys::LeftMouseButton) {
     bLeftButtonOnInterface = FGameViewport::Get().PointerDown();
-    if (!bLeftButtonOnInterface && PC) PC->bMouseCaptured = true;
+    if (!bLeftButtonOnInterface) {
+      PressOnScene(GetPointer());
+      if (PC) PC->bMouseCaptured = true;
+    }
   }
   if (PC && !(Key == EKeys::LeftMouseButton && bLeftButtonOnInterface)) {
     PC->GetPlayerInput()->SetKeyDown(Key, true);
@@ -53,8 +82,7 @@ void FViewportInput::MoveMouse(float DeltaX, float DeltaY) {
     PC->GetPlayerInput()->AddAxisDelta(EKeys::MouseY, -DeltaY);
     return;
   }
-  FGameViewport& Viewport = FGameViewport::Get();
-  Viewport.SetPointerPosition(Viewport.GetPointerPosition() + FVector2D{DeltaX, DeltaY});
+  MovePointerTo(GetPointer() + FVector2D{DeltaX, DeltaY});
 }
 
 void FViewportInput::TurnWheel(float Delta) {

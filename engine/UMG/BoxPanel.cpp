@@ -92,9 +92,11 @@ void UVerticalBoxSlot::CopyFrom(const UVisual& Source, FDuplicationMap& Map) {
 }
 
 UHorizontalBox::UHorizontalBox() {
+  Visibility = ESlateVisibility::SelfHitTestInvisible;
   bIsVariable = false;
 }
 UVerticalBox::UVerticalBox() {
+  Visibility = ESlateVisibility::SelfHitTestInvisible;
   bIsVariable = false;
 }
 

@@ -55,6 +55,7 @@ FGeometry UCanvasPanelSlot::ComputeChildGeometry(const FGeometry& Canvas,
 }
 
 UCanvasPanel::UCanvasPanel() {
+  Visibility = ESlateVisibility::SelfHitTestInvisible;
   bIsVariable = false;
 }
 

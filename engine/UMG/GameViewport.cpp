@@ -79,15 +79,21 @@ TArray<FArrangedWidget> FGameViewport::ArrangeWidgets() const {
 }
 
 FViewportHit FGameViewport::HitTest(FVector2D LayoutPoint) const {
+  return HitTestArranged(ArrangeWidgets(), LayoutPoint);
+}
+
+FViewportHit FGameViewport::HitTestArranged(const TArray<FArrangedWidget>& Arranged,
+                                            FVector2D LayoutPoint) {
   FViewportHit Hit;
-  const TArray<FArrangedWidget> Arranged = ArrangeWidgets();
-  for (auto It = Arranged.rbegin(); It != Arranged.rend(); ++It) {
-    if (!It->bHitTestable || !It->Geometry.Contains(LayoutPoint)) continue;
-    if (It->Widget->IsPainted()) Hit.bOverUI = true;
-    if (auto* Button = Cast<UButton>(It->Widget)) {
-      Hit.Button = Button;
-      break;
+  // Paint order: the last entry is drawn on top.
+  for (size_t Index = Arranged.size(); Index-- > 0;) {
+    const FArrangedWidget& Entry = Arranged[Index];
+    if (!Entry.bHitTestable || !Entry.Geometry.Contains(LayoutPoint)) continue;
+    Hit.Widget = Entry.Widget;
+    for (int32 Walk = int32(Index); Walk >= 0 && !Hit.Button; Walk = Arranged[Walk].ParentIndex) {
+      Hit.Button = Cast<UButton>(Arranged[Walk].Widget);
     }
+    break;
   }
   return Hit;
 }
@@ -107,18 +113,22 @@ UButton* FGameViewport::GetPressedButton() const {
   return PressedButton.Get();
 }
 
-void FGameViewport::SetPointerPosition(FVector2D LayoutPoint) {
+bool FGameViewport::SetPointerPosition(FVector2D LayoutPoint) {
   PointerPosition = LayoutPoint;
   bHasPointer = true;
-  UpdateHover(HitTest(LayoutPoint).Button);
+  const FViewportHit Hit = HitTest(LayoutPoint);
+  UpdateHover(Hit.Button);
+  return Hit.TookPointer();
 }
 
-void FGameViewport::RefreshHover() {
-  if (bHasPointer) {
-    UpdateHover(HitTest(PointerPosition).Button);
-  } else {
+bool FGameViewport::RefreshHover() {
+  if (!bHasPointer) {
     UpdateHover(nullptr);
+    return false;
   }
+  const FViewportHit Hit = HitTest(PointerPosition);
+  UpdateHover(Hit.Button);
+  return Hit.TookPointer();
 }
 
 void FGameViewport::UpdateHover(UButton* NewHovered) {
@@ -137,7 +147,7 @@ bool FGameViewport::PointerDown() {
   if (!bHasPointer) return false;
   const FViewportHit Hit = HitTest(PointerPosition);
   UpdateHover(Hit.Button);
-  if (!Hit.Button) return Hit.bOverUI;
+  if (!Hit.Button) return Hit.TookPointer();
   if (!Hit.Button->GetIsEnabled()) return true;
   PressedButton = Hit.Button;
   PlaySound(Hit.Button->WidgetStyle.PressedSlateSound);
@@ -149,7 +159,7 @@ bool FGameViewport::PointerUp() {
   UButton* Pressed = PressedButton.Get();
   PressedButton = nullptr;
   const FViewportHit Hit = bHasPointer ? HitTest(PointerPosition) : FViewportHit();
-  if (!Pressed) return Hit.bOverUI || Hit.Button;
+  if (!Pressed) return Hit.TookPointer();
   if (!IsButtonHitTestable(Pressed)) return true;
   const bool bReleasedOnButton = Hit.Button == Pressed;
   Broadcast(Pressed->OnReleased);
@@ -175,7 +185,8 @@ TArray<UObject*> FGameViewport::GetPlayedSounds() const {
 
 TArray<FWidgetLine> FGameViewport::DescribeScreen() const {
   TArray<FWidgetLine> Lines;
-  for (const FArrangedWidget& Entry : ArrangeWidgets()) {
+  const TArray<FArrangedWidget> Arranged = ArrangeWidgets();
+  for (const FArrangedWidget& Entry : Arranged) {
     if (!Entry.bPainted || !Entry.Widget->IsPainted()) continue;
     FWidgetLine Line;
     Line.Widget = Entry.Widget;
@@ -188,7 +199,8 @@ TArray<FWidgetLine> FGameViewport::DescribeScreen() const {
       Line.Color = Text->ColorAndOpacity.GetSpecifiedColor();
     }
     Line.Geometry = Entry.Geometry;
-    Line.bClickable = Entry.bHitTestable && Entry.Widget->IsA<UButton>();
+    Line.bClickable = Entry.Widget->IsA<UButton>() &&
+                      HitTestArranged(Arranged, Entry.Geometry.GetCenter()).Button == Entry.Widget;
     Lines.push_back(std::move(Line));
   }
   std::stable_sort(Lines.begin(), Lines.end(), [](const FWidgetLine& A, const FWidgetLine& B) {

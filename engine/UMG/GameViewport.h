@@ -1,6 +1,12 @@
 #pragma once
 // The game viewport: the user widgets on the screen in z-order, their layout in layout units,
 // the hit rule, and the pointer (hover, press, click) routed to buttons.
+//
+// The hit rule, as the engine's: the topmost hit-testable widget under the pointer takes the
+// event, which then goes up its ancestors to the first one that handles it (a button). Nothing
+// beneath that widget receives it, neither another widget nor the scene. A widget is
+// hit-testable when its own visibility is Visible and every ancestor's is Visible or
+// SelfHitTestInvisible (class defaults: Widget.h). Hover follows the same rule.
 
 #include <optional>
 
@@ -10,11 +16,14 @@ class UButton;
 class UUserWidget;
 
 struct FViewportHit {
-  // The top button that receives pointer events at the point, or null.
+  // The topmost hit-testable widget under the point, which takes the pointer; null where the
+  // pointer belongs to the scene.
+  UWidget* Widget = nullptr;
+  // The first button among that widget and its ancestors, which handles the event; null when
+  // none does (the interface still took the event).
   UButton* Button = nullptr;
-  // The point lies over a drawn, Visible widget of a viewport widget (an image, a border with a
-  // brush, a button, a text): pointer input there belongs to the interface, not the scene.
-  bool bOverUI = false;
+
+  bool TookPointer() const { return Widget != nullptr; }
 };
 
 // One widget of the screen listing.
@@ -27,7 +36,7 @@ struct FWidgetLine {
   bool bHasColor = false;
   FLinearColor Color;
   FGeometry Geometry;
-  // A button that receives pointer events.
+  // A button that takes the pointer at its centre (nothing hit-testable covers it there).
   bool bClickable = false;
 };
 
@@ -55,20 +64,22 @@ class FGameViewport {
   // Every placed widget of the viewport widgets, in paint order (bottom first).
   TArray<FArrangedWidget> ArrangeWidgets() const;
   FViewportHit HitTest(FVector2D LayoutPoint) const;
+  static FViewportHit HitTestArranged(const TArray<FArrangedWidget>& Arranged,
+                                      FVector2D LayoutPoint);
 
   // Moves the pointer (layout units); a change of the button under it fires OnUnhovered on the
-  // one left, then OnHovered on the new one.
-  void SetPointerPosition(FVector2D LayoutPoint);
+  // one left, then OnHovered on the new one. True when a widget took the pointer.
+  bool SetPointerPosition(FVector2D LayoutPoint);
   FVector2D GetPointerPosition() const { return PointerPosition; }
   bool HasPointer() const { return bHasPointer; }
-  // Hit-tests the pointer again where it is (widgets may have moved, shown or hidden).
-  void RefreshHover();
-  // A press on a button fires OnPressed and plays its pressed sound. True when the press
-  // belongs to the interface (a button or a drawn Visible widget under the pointer).
+  // Hit-tests the pointer again where it is (widgets may have moved, shown or hidden). True when
+  // a widget took the pointer.
+  bool RefreshHover();
+  // A press on a button fires OnPressed and plays its pressed sound. True when a widget took the
+  // press (the scene then gets nothing of it).
   bool PointerDown();
   // The release of a pressed button fires OnReleased, then OnClicked when the pointer is still on
-  // it; a button collapsed or hidden meanwhile gets neither. True when the release belongs to the
-  // interface.
+  // it; a button collapsed or hidden meanwhile gets neither. True when a widget took the release.
   bool PointerUp();
   UButton* GetHoveredButton() const;
   UButton* GetPressedButton() const;

@@ -7,6 +7,7 @@ IMPLEMENT_ENGINE_CLASS(UOverlaySlot, "/Script/UMG", "OverlaySlot", 0, "Engine")
 IMPLEMENT_ENGINE_CLASS(UOverlay, "/Script/UMG", "Overlay", 0, "Engine")
 
 UOverlay::UOverlay() {
+  Visibility = ESlateVisibility::SelfHitTestInvisible;
   bIsVariable = false;
 }
 

@@ -5,6 +5,7 @@
 IMPLEMENT_ENGINE_CLASS(USpacer, "/Script/UMG", "Spacer", 0, "Engine")
 
 USpacer::USpacer() {
+  Visibility = ESlateVisibility::SelfHitTestInvisible;
   bIsVariable = false;
 }
 

@@ -15,6 +15,7 @@ void UTextLayoutWidget::CopyFrom(const UVisual& Source, FDuplicationMap& Map) {
 }
 
 UTextBlock::UTextBlock() {
+  Visibility = ESlateVisibility::SelfHitTestInvisible;
   bIsVariable = false;
   Font.TypefaceFontName = FName("Bold");
   Font.Size = 24;

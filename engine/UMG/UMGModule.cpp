@@ -9,5 +9,4 @@ void InitializeUMGModule() {
   bInitialized = true;
   FEngine& Engine = FEngine::Get();
   Engine.WorldCleanup.push_back([](UWorld*) { FGameViewport::Get().Clear(); });
-  Engine.PreWorldTick.push_back([](float) { FGameViewport::Get().RefreshHover(); });
 }

@@ -18,6 +18,7 @@ void UUniformGridSlot::CopyFrom(const UVisual& Source, FDuplicationMap& Map) {
 }
 
 UUniformGridPanel::UUniformGridPanel() {
+  Visibility = ESlateVisibility::SelfHitTestInvisible;
   bIsVariable = false;
 }
 

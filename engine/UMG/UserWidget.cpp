@@ -11,7 +11,9 @@
 
 IMPLEMENT_ENGINE_CLASS(UUserWidget, "/Script/UMG", "UserWidget", CLASS_Abstract, "Engine")
 
-UUserWidget::UUserWidget() = default;
+UUserWidget::UUserWidget() {
+  Visibility = ESlateVisibility::SelfHitTestInvisible;
+}
 
 bool UUserWidget::Initialize() {
   if (bInitialized) return false;

@@ -69,6 +69,11 @@ class UWidget : public UVisual {
   virtual std::string GetDisplayText() const { return {}; }
 
   UPanelSlot* Slot = nullptr;
+  // Class defaults, as the engine's:
+  //   SelfHitTestInvisible  canvas, horizontal and vertical box, overlay, uniform grid, widget
+  //                         switcher, text block, spacer, user widget (children may take the
+  //                         pointer, the widget itself lets it through)
+  //   Visible               image, border, button (they take the pointer)
   ESlateVisibility Visibility = ESlateVisibility::Visible;
   float RenderOpacity = 1.0f;
   FWidgetTransform RenderTransform;

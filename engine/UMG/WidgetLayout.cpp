@@ -29,13 +29,13 @@ void FWidgetLayout::Arrange(UWidget* Root, const FGeometry& Allotted, UUserWidge
   Viewport.Owner = Owner;
   Viewport.Depth = -1;
   Viewport.bPainted = true;
-  Viewport.bHitTestable = true;
-  ArrangeWidget(Root, Allotted, FAxisTransform(), Viewport, OutWidgets);
+  Viewport.bChildrenHitTestable = true;
+  ArrangeWidget(Root, Allotted, FAxisTransform(), Viewport, -1, OutWidgets);
 }
 
 void FWidgetLayout::ArrangeWidget(UWidget* Widget, const FGeometry& LayoutGeometry,
                                   const FAxisTransform& ParentTransform,
-                                  const FArrangedWidget& ParentState,
+                                  const FArrangedWidget& ParentState, int32 ParentIndex,
                                   TArray<FArrangedWidget>& OutWidgets) const {
   if (IsCollapsed(Widget)) return;
   if (ParentState.Depth + 1 > MaxTreeDepth) {
@@ -66,15 +66,20 @@ void FWidgetLayout::ArrangeWidget(UWidget* Widget, const FGeometry& LayoutGeomet
   Arranged.LayoutGeometry = LayoutGeometry;
   Arranged.Geometry = FGeometry(Min, Max - Min);
   Arranged.Depth = ParentState.Depth + 1;
-  Arranged.bPainted = ParentState.bPainted && Widget->Visibility != ESlateVisibility::Hidden;
-  Arranged.bHitTestable =
-      ParentState.bHitTestable && Widget->Visibility == ESlateVisibility::Visible;
+  Arranged.ParentIndex = ParentIndex;
+  const ESlateVisibility Own = Widget->Visibility;
+  Arranged.bPainted = ParentState.bPainted && Own != ESlateVisibility::Hidden;
+  Arranged.bHitTestable = ParentState.bChildrenHitTestable && Own == ESlateVisibility::Visible;
+  Arranged.bChildrenHitTestable =
+      ParentState.bChildrenHitTestable &&
+      (Own == ESlateVisibility::Visible || Own == ESlateVisibility::SelfHitTestInvisible);
+  const int32 OwnIndex = int32(OutWidgets.size());
   OutWidgets.push_back(Arranged);
 
   TArray<FArrangedChild> Children;
   Widget->ArrangeChildren(*this, LayoutGeometry, Children);
   for (const FArrangedChild& Child : Children) {
-    ArrangeWidget(Child.Widget, Child.Geometry, Transform, Arranged, OutWidgets);
+    ArrangeWidget(Child.Widget, Child.Geometry, Transform, Arranged, OwnIndex, OutWidgets);
   }
 }
 

@@ -23,10 +23,16 @@ struct FArrangedWidget {
   // of its ancestors.
   FGeometry Geometry;
   int32 Depth = 0;
+  // The position of its parent's entry in the same arrangement; -1 for a viewport widget.
+  int32 ParentIndex = -1;
   // Neither it nor an ancestor is Hidden (Collapsed widgets are not placed at all).
   bool bPainted = false;
-  // It and every ancestor are exactly Visible: it may receive pointer events.
+  // It takes the pointer: its own visibility is Visible and every ancestor is Visible or
+  // SelfHitTestInvisible.
   bool bHitTestable = false;
+  // Its children may take the pointer: it and every ancestor are Visible or
+  // SelfHitTestInvisible.
+  bool bChildrenHitTestable = false;
 };
 
 // One layout pass; desired sizes are computed once per pass.
@@ -47,7 +53,7 @@ class FWidgetLayout {
   };
   void ArrangeWidget(UWidget* Widget, const FGeometry& LayoutGeometry,
                      const FAxisTransform& ParentTransform, const FArrangedWidget& ParentState,
-                     TArray<FArrangedWidget>& OutWidgets) const;
+                     int32 ParentIndex, TArray<FArrangedWidget>& OutWidgets) const;
 
   mutable std::unordered_map<const UWidget*, FVector2D> DesiredSizes;
 };

@@ -9,6 +9,7 @@ IMPLEMENT_ENGINE_CLASS(UWidgetSwitcherSlot, "/Script/UMG", "WidgetSwitcherSlot",
 IMPLEMENT_ENGINE_CLASS(UWidgetSwitcher, "/Script/UMG", "WidgetSwitcher", 0, "Engine")
 
 UWidgetSwitcher::UWidgetSwitcher() {
+  Visibility = ESlateVisibility::SelfHitTestInvisible;
   bIsVariable = false;
 }
 

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
+#include "Core/IniFile.h"
 #include "Core/Log.h"
 #include "Engine/Engine.h"
 #include "Engine/GameUserSettings.h"
@@ -144,45 +150,133 @@ TEST_F(GameUserSettingsTest, WritesTheEngineFileFormat) {
             "sg.ShadingQuality=2\n");
 }
 
-TEST_F(GameUserSettingsTest, CorruptFileGivesOneWarningAndTheDefaults) {
+TEST_F(GameUserSettingsTest, DamagedFileKeepsWhatReadsCleanlyWithOneWarning) {
   const std::string Header = "[/Script/Engine.GameUserSettings]\n";
   const std::string Valid = Header + "ResolutionSizeX=1280\nResolutionSizeY=720\n";
+  const FIntPoint Default{1920, 1080}, Kept{1280, 720};
+  const EWindowMode Full = EWindowMode::Fullscreen, Windowed = EWindowMode::Windowed;
+  const FQualityLevels Defaults;
   struct FCase {
     const char* What;
     std::string Text;
+    FIntPoint Resolution;
+    EWindowMode Mode;
+    FQualityLevels Quality;
+    int Warnings = 1;
   };
   const FCase Cases[] = {
-      {"unclosed section", "[/Script/Engine.GameUserSettings\nResolutionSizeX=1280\n"},
-      {"line without a value", Header + "ResolutionSizeX=1280\nResolutionSizeY\n"},
-      {"words", "these are not settings\n"},
-      {"word for a number", Header + "ResolutionSizeX=wide\nResolutionSizeY=720\n"},
-      {"number with a unit", Header + "ResolutionSizeX=1280px\nResolutionSizeY=720\n"},
-      {"empty value", Header + "ResolutionSizeX=\nResolutionSizeY=720\n"},
-      {"zero width", Header + "ResolutionSizeX=0\nResolutionSizeY=720\n"},
-      {"negative height", Header + "ResolutionSizeX=1280\nResolutionSizeY=-720\n"},
-      {"absurd width", Header + "ResolutionSizeX=100000\nResolutionSizeY=720\n"},
+      {"unclosed section", "[/Script/Engine.GameUserSettings\nResolutionSizeX=1280\n", Default,
+       Full, Defaults},
+      {"line without a value", Header + "ResolutionSizeX=1280\nResolutionSizeY\n", Default, Full,
+       Defaults},
+      {"words", "these are not settings\n", Default, Full, Defaults},
+      {"word for a number", Header + "ResolutionSizeX=wide\nResolutionSizeY=720\n", Default, Full,
+       Defaults},
+      {"number with a unit", Header + "ResolutionSizeX=1280px\nResolutionSizeY=720\n", Default,
+       Full, Defaults},
+      {"empty value", Header + "ResolutionSizeX=\nResolutionSizeY=720\n", Default, Full, Defaults},
+      {"zero width", Header + "ResolutionSizeX=0\nResolutionSizeY=720\n", Default, Full, Defaults},
+      {"negative height", Header + "ResolutionSizeX=1280\nResolutionSizeY=-720\n", Default, Full,
+       Defaults},
+      {"absurd width", Header + "ResolutionSizeX=100000\nResolutionSizeY=720\n", Default, Full,
+       Defaults},
       {"width beyond any integer",
-       Header + "ResolutionSizeX=99999999999999999999999\nResolutionSizeY=720\n"},
-      {"half a resolution", Header + "ResolutionSizeX=1280\n"},
-      {"window mode too high", Valid + "FullscreenMode=3\n"},
-      {"window mode negative", Valid + "FullscreenMode=-1\n"},
-      {"quality as a word", Valid + "[ScalabilityGroups]\nsg.ShadowQuality=high\n"},
-      {"overlong line", Valid + "; " + std::string(400, 'x') + "\n"},
-      {"NUL byte", Valid + std::string("FullscreenMode=0\0\n", 18)},
+       Header + "ResolutionSizeX=99999999999999999999999\nResolutionSizeY=720\n", Default, Full,
+       Defaults},
+      {"half a resolution", Header + "ResolutionSizeX=1280\n", Default, Full, Defaults},
+      {"window mode too high", Valid + "FullscreenMode=3\n", Kept, Full, Defaults},
+      {"window mode negative", Valid + "FullscreenMode=-1\n", Kept, Full, Defaults},
+      {"quality as a word", Valid + "[ScalabilityGroups]\nsg.ShadowQuality=high\n", Kept, Full,
+       Defaults},
+      {"NUL byte", Valid + std::string("FullscreenMode=2\0\n", 18), Kept, Full, Defaults},
       {"binary",
        "\x7f"
-       "ELF\x02\x01\x01\n\xff\xfe\x00\x01"},
+       "ELF\x02\x01\x01\n\xff\xfe\x00\x01",
+       Default, Full, Defaults},
+      {"last line cut in a value's key",
+       Valid + "FullscreenMode=2\n[ScalabilityGroups]\nsg.ShadowQuality=1\nsg.Textu", Kept,
+       Windowed, FQualityLevels{3, 3, 3, 1, 3, 3, 3, 3}},
+      {"last line cut in a heading", Valid + "FullscreenMode=2\n\n[Scalabili", Kept, Windowed,
+       Defaults},
+      {"long line", Valid + "; " + std::string(400, 'x') + "\nNote=" + std::string(400, 'y'), Kept,
+       Full, Defaults, 0},
   };
   for (const FCase& Case : Cases) {
     SCOPED_TRACE(Case.What);
     WriteSettingsFile(Case.Text);
     FOutputLog::Get().Clear();
     UGameUserSettings* Settings = LoadFresh();
-    ExpectDefaults(*Settings);
-    EXPECT_EQ(CountLines(ELogVerbosity::Warning), 1);
-    EXPECT_EQ(CountLines(ELogVerbosity::Warning, SettingsFile().string()), 1);
+    EXPECT_EQ(Settings->GetScreenResolution(), Case.Resolution);
+    EXPECT_EQ(Settings->GetFullscreenMode(), Case.Mode);
+    EXPECT_EQ(Settings->GetQualityLevels(), Case.Quality);
+    EXPECT_EQ(CountLines(ELogVerbosity::Warning), Case.Warnings);
+    EXPECT_EQ(CountLines(ELogVerbosity::Warning, SettingsFile().string()), Case.Warnings);
     EXPECT_EQ(CountLines(ELogVerbosity::Error), 0);
   }
+}
+
+TEST_F(GameUserSettingsTest, CutLineIsNamedInTheWarning) {
+  WriteSettingsFile(
+      "[/Script/Engine.GameUserSettings]\nResolutionSizeX=1280\nResolutionSizeY=720\nFullscre");
+  UGameUserSettings* Settings = LoadFresh();
+  EXPECT_EQ(Settings->GetScreenResolution(), (FIntPoint{1280, 720}));
+  EXPECT_EQ(CountLines(ELogVerbosity::Warning, "line 4"), 1);
+}
+
+TEST_F(GameUserSettingsTest, EngineWrittenFileKeepsEveryKeyAcrossAQualityChange) {
+  fs::create_directories(ConfigDir());
+  fs::copy_file(fs::path(QUORVELLA_TEST_DIR) / "settings/fixtures/GameUserSettings.ini",
+                SettingsFile());
+  FIniFile Before;
+  ASSERT_EQ(Before.Load(SettingsFile().string()), FIniFile::ELoadResult::Loaded);
+
+  UGameUserSettings* Settings = LoadFresh();
+  EXPECT_EQ(Settings->GetScreenResolution(), (FIntPoint{1280, 720}));
+  EXPECT_EQ(Settings->GetFullscreenMode(), EWindowMode::Windowed);
+  EXPECT_EQ(Settings->GetQualityLevels(), (FQualityLevels{3, 3, 3, 3, 2, 3, 3, 3}));
+  EXPECT_EQ(CountLines(ELogVerbosity::Warning), 0);
+
+  TestSupport::SetAllQuality(*Settings, MediumPreset);
+  Settings->ApplySettings(false);
+
+  // Every line of the file is still there in its place; only the groups' values changed, and
+  // the groups the file lacked follow its own.
+  FIniFile After;
+  ASSERT_EQ(After.Load(SettingsFile().string()), FIniFile::ELoadResult::Loaded);
+  const std::map<std::string, std::string> Changed = {{"sg.ShadowQuality", "1"},
+                                                      {"sg.TextureQuality", "1"}};
+  const auto& OldSections = Before.GetSections();
+  const auto& NewSections = After.GetSections();
+  ASSERT_EQ(NewSections.size(), OldSections.size());
+  for (size_t S = 0; S < OldSections.size(); ++S) {
+    SCOPED_TRACE(OldSections[S].Name);
+    EXPECT_EQ(NewSections[S].Name, OldSections[S].Name);
+    const auto& Old = OldSections[S].Entries;
+    const auto& New = NewSections[S].Entries;
+    ASSERT_GE(New.size(), Old.size());
+    for (size_t E = 0; E < Old.size(); ++E) {
+      EXPECT_EQ(New[E].Key, Old[E].Key);
+      const auto It = Changed.find(Old[E].Key);
+      EXPECT_EQ(New[E].Value, It == Changed.end() ? Old[E].Value : It->second) << Old[E].Key;
+    }
+    // The six groups the file lacked are added to its first section, the scalability groups.
+    EXPECT_EQ(New.size(), Old.size() + (S == 0 ? 6 : 0));
+  }
+  EXPECT_EQ(LoadFresh()->GetQualityLevels(), MediumPreset);
+}
+
+TEST_F(GameUserSettingsTest, SaveKeepsTheFileMode) {
+  UGameUserSettings* Settings = LoadFresh();
+  ASSERT_TRUE(Settings->SaveSettings());
+  const mode_t Mask = ::umask(0);
+  ::umask(Mask);
+  EXPECT_EQ(fs::status(SettingsFile()).permissions() & fs::perms::all, fs::perms(0666 & ~Mask));
+
+  fs::permissions(SettingsFile(), fs::perms(0640));
+  Settings->SetScreenResolution({1280, 720});
+  ASSERT_TRUE(Settings->SaveSettings());
+  EXPECT_EQ(fs::status(SettingsFile()).permissions() & fs::perms::all, fs::perms(0640));
+  EXPECT_EQ(LoadFresh()->GetScreenResolution(), (FIntPoint{1280, 720}));
 }
 
 TEST_F(GameUserSettingsTest, UnreadablePathGivesOneWarningAndTheDefaults) {
@@ -229,9 +323,17 @@ TEST_F(GameUserSettingsTest, LeftoverTemporaryFileDoesNotDisturbTheSettings) {
   UGameUserSettings* Settings = LoadFresh();
   Settings->SetScreenResolution({1280, 720});
   ASSERT_TRUE(Settings->SaveSettings());
-  // What a write interrupted before its rename leaves behind.
+  // What a write killed before its rename leaves behind: an old one is cleaned at the next save;
+  // a recent one may belong to a write still under way and stays.
+  const fs::path Stale = ConfigDir() / "GameUserSettings.ini.tmp.Zz9yX8";
+  std::ofstream(Stale) << "[/Script/Engine.GameUserSettings]\nResolutionSizeX=12";
+  fs::last_write_time(Stale, fs::file_time_type::clock::now() - std::chrono::hours(1));
   const fs::path Leftover = ConfigDir() / "GameUserSettings.ini.tmp.a1B2c3";
   std::ofstream(Leftover) << "[/Script/Engine.GameUserSettings]\nResolutionSizeX=12";
+  // Names that only look alike are not ours to remove.
+  const fs::path Unrelated = ConfigDir() / "GameUserSettings.ini.tmp.notmine";
+  std::ofstream(Unrelated) << "keep";
+  fs::last_write_time(Unrelated, fs::file_time_type::clock::now() - std::chrono::hours(1));
 
   UGameUserSettings* Fresh = LoadFresh();
   EXPECT_EQ(Fresh->GetScreenResolution(), (FIntPoint{1280, 720}));
@@ -240,7 +342,9 @@ TEST_F(GameUserSettingsTest, LeftoverTemporaryFileDoesNotDisturbTheSettings) {
   Fresh->SetScreenResolution({1536, 864});
   ASSERT_TRUE(Fresh->SaveSettings());
   EXPECT_EQ(LoadFresh()->GetScreenResolution(), (FIntPoint{1536, 864}));
-  EXPECT_EQ(TemporaryFiles(), std::vector<fs::path>{Leftover});
+  std::vector<fs::path> Left = TemporaryFiles();
+  std::sort(Left.begin(), Left.end());
+  EXPECT_EQ(Left, (std::vector<fs::path>{Leftover, Unrelated}));
 }
 
 TEST_F(GameUserSettingsTest, FailedWriteKeepsThePreviousFile) {

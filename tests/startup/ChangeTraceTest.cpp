@@ -5,6 +5,10 @@
 
 using namespace StartupTest;
 
+void PrintTo(EChangeKind Kind, std::ostream* Out) {
+  *Out << ToString(Kind);
+}
+
 namespace {
 
 struct FExpectedChange {
@@ -75,6 +79,8 @@ TEST_F(ChangeTraceTest, RoomButtonToTheRoomInOrder) {
   ExpectChangesStartWith(Trace().ReadSince(Cursor),
                          {{EChangeKind::TextColor, "testo_avviaesperienza01", "(1, 0, 0, 1)"},
                           {EChangeKind::WidgetVisibility, "pannello_caricamento", "Visible"},
+                          // The loading panel now covers the button: it is no longer hovered.
+                          {EChangeKind::TextColor, "testo_avviaesperienza01", "(1, 1, 1, 1)"},
                           {EChangeKind::ConsoleCommand, "DisableAllScreenMessages", ""},
                           {EChangeKind::ViewportRemove, "avvio_widget_C*", ""},
                           {EChangeKind::MapLoad, "navigazione01", ""},

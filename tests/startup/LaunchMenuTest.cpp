@@ -43,15 +43,19 @@ struct FLayoutCase {
   bool bIntroPlays;
 };
 
+// A panel that Construct leaves alone keeps its class default: drawn, letting the pointer through
+// to its children.
+constexpr V Kept = V::SelfHitTestInvisible;
+
 // clang-format off
 const FLayoutCase LayoutCases[] = {
-    {"Desktop", true, false, {V::Visible, V::Hidden, V::Hidden, V::Hidden, V::Hidden},
+    {"Desktop", true, false, {Kept, V::Hidden, V::Hidden, V::Hidden, V::Hidden},
      {V::Visible, V::Visible, V::Collapsed}, true},
-    {"Web", false, true, {V::Visible, V::Hidden, V::Hidden, V::Collapsed, V::Hidden},
+    {"Web", false, true, {Kept, V::Hidden, V::Hidden, V::Collapsed, V::Hidden},
      {V::Collapsed, V::Collapsed, V::Visible}, true},
-    {"BothIsDesktop", true, true, {V::Visible, V::Hidden, V::Hidden, V::Hidden, V::Hidden},
+    {"BothIsDesktop", true, true, {Kept, V::Hidden, V::Hidden, V::Hidden, V::Hidden},
      {V::Visible, V::Visible, V::Collapsed}, true},
-    {"NeitherChangesNothing", false, false, {V::Visible, V::Visible, V::Visible, V::Visible, V::Visible},
+    {"NeitherChangesNothing", false, false, {Kept, Kept, Kept, Kept, Kept},
      {V::Visible, V::Visible, V::Visible}, false},
 };
 // clang-format on
@@ -313,22 +317,39 @@ TEST_P(LaunchMenuRoomTest, LoadingPanelAtOnceThenTheLevelAfterOneSecond) {
   EXPECT_FALSE(FEngine::Get().bScreenMessagesEnabled);
 }
 
-TEST_P(LaunchMenuRoomTest, SecondClickWithinTheWaitStartsNoSecondWait) {
+TEST_P(LaunchMenuRoomTest, ClicksUnderTheLoadingPanelReachNothing) {
   const FRoomCase& Room = GetParam();
-  ASSERT_TRUE(WaitForMenu());
+  ASSERT_TRUE(OpenOptions());
   ASSERT_TRUE(Click(Room.Button));
   constexpr int FramesBetweenClicks = 30;
   TickFrames(FramesBetweenClicks);
-  // The button is still under the pointer, above the loading panel's picture.
-  ASSERT_EQ(FGameViewport::Get().HitTest(FViewportInput::Get().GetPointer()).Button,
-            StartupMenu()->GetWidgetFromName(Room.Button));
-  ClickHere();
+  // Where the room button, the other room, the options and the quit button lie, the loading
+  // panel takes the pointer: no hover, no press sound, no second wait, no options, no quit.
+  const std::pair<const char*, const char*> Covered[] = {
+      {"pulsante_avviaesperienza01", "testo_avviaesperienza01"},
+      {"pulsante_avviaesperienza02", "testo_avviaesperienza02"},
+      {"pulsante_qualitagrafica_hd", "testo_qualitagrafica_hd"},
+      {"pulsante_chiudiprogramma_desktop", "testo_chiudiprogramma_desktop"},
+  };
+  FGameViewport::Get().ClearPlayedSounds();
+  for (const auto& [Button, Label] : Covered) {
+    ASSERT_TRUE(Click(Button)) << Button;
+    TickFrames(1);
+    const FViewportHit Hit = FGameViewport::Get().HitTest(FViewportInput::Get().GetPointer());
+    EXPECT_TRUE(Hit.TookPointer()) << Button;
+    EXPECT_EQ(Hit.Button, nullptr) << Button;
+    EXPECT_EQ(FGameViewport::Get().GetHoveredButton(), nullptr) << Button;
+    EXPECT_EQ(LabelColour(Label), LabelWhite) << Label;
+  }
+  EXPECT_TRUE(FGameViewport::Get().GetPlayedSounds().empty());
   EXPECT_EQ(World()->GetLatentActionManager().NumPending(), 1);
+  EXPECT_FALSE(FEngine::Get().IsQuitRequested());
+  EXPECT_EQ(FEngine::Get().GetSystemResolution(), (FIntPoint{1920, 1080}));
 
   const int Frames = FramesUntilTravel();
   ASSERT_NE(Frames, 0);
-  // Timed from the first click: the second one neither restarted nor added a wait.
-  ExpectOneWaitLong(FramesBetweenClicks + Frames);
+  // Timed from the first click.
+  ExpectOneWaitLong(FramesBetweenClicks + int(std::size(Covered)) + Frames);
   EXPECT_EQ(MapName(), Room.Level);
   EXPECT_EQ(CountOf(ConsoleHistory(), "DisableAllScreenMessages"), 1);
   AdvanceSeconds(2);
@@ -349,8 +370,8 @@ struct FBothRoomsCase {
   const char* LevelReached;
   int ResumesRun;
 };
-// Clicked in the same frame both waits end together and each resume opens its level: the later
-// request is the one travelled to. Clicked apart, the first travel takes the menu and its
+// Raised in the same frame both waits end together and each resume opens its level: the later
+// request is the one travelled to. Raised apart, the first travel takes the menu and its
 // other wait away.
 const FBothRoomsCase BothRoomsCases[] = {
     {"TwinSecondSameFrame", "pulsante_avviaesperienza01", "pulsante_avviaesperienza02", 0,
@@ -362,7 +383,21 @@ const FBothRoomsCase BothRoomsCases[] = {
 };
 
 class LaunchMenuBothRoomsTableTest : public FLaunchMenuFixture,
-                                     public ::testing::WithParamInterface<FBothRoomsCase> {};
+                                     public ::testing::WithParamInterface<FBothRoomsCase> {
+ protected:
+  // Calls, by function name, every handler bound to the shown button's OnClicked.
+  static bool RaiseClickHandlers(const char* ButtonName) {
+    auto* Button = Cast<UButton>(FindShown(ButtonName));
+    if (!Button || !Button->OnClicked.IsBound()) return false;
+    for (const FScriptDelegate& Handler : Button->OnClicked.GetInvocationList()) {
+      UObject* Target = Handler.GetUObject();
+      UFunction* Function = Target ? Target->FindFunction(Handler.GetFunctionName()) : nullptr;
+      if (!Function) return false;
+      Target->ProcessEvent(Function, nullptr);
+    }
+    return true;
+  }
+};
 
 }  // namespace
 
@@ -370,12 +405,12 @@ TEST_P(LaunchMenuBothRoomsTableTest, EachRoomButtonStartsItsOwnWait) {
   const FBothRoomsCase& Case = GetParam();
   ASSERT_TRUE(WaitForMenu());
   FCommandWatch Watch("DisableAllScreenMessages");
-  ASSERT_TRUE(Click(Case.FirstButton));
+  // The loading panel shields the second button from the pointer, so both handlers are raised
+  // by name, as the buttons' click bindings name them.
+  ASSERT_TRUE(RaiseClickHandlers(Case.FirstButton));
   TickFrames(Case.FramesBetweenClicks);
-  ASSERT_TRUE(PointAt(Case.SecondButton));
-  ASSERT_EQ(FGameViewport::Get().GetHoveredButton(), FindShown(Case.SecondButton))
-      << "the second room button cannot be reached through the loading panel";
-  ClickHere();
+  ASSERT_TRUE(RaiseClickHandlers(Case.SecondButton));
+  // Two call sites, two UUIDs: two waits.
   EXPECT_EQ(World()->GetLatentActionManager().NumPending(), 2);
 
   AdvanceSeconds(RoomWaitSeconds + 2 * FrameSeconds());
@@ -475,6 +510,11 @@ TEST_F(LaunchMenuTest, EveryButtonPlaysTheClickSoundWhenPressed) {
                                  "pulsante_avviaesperienza02",
                                  "pulsante_chiudiprogramma_desktop"};
   for (const char* Button : Buttons) {
+    // A room button's loading panel covers the menu: the next button needs a fresh menu.
+    if (IsShown("pannello_caricamento")) {
+      ASSERT_TRUE(StartEngine());
+      ASSERT_TRUE(OpenOptions());
+    }
     FGameViewport::Get().ClearPlayedSounds();
     ASSERT_TRUE(Click(Button)) << Button;
     const TArray<UObject*> Sounds = FGameViewport::Get().GetPlayedSounds();

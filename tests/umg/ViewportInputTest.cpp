@@ -141,7 +141,7 @@ TEST(ViewportInputTest, HoverPressAndClickSequence) {
                                         "PressDue", "UnhoverDue", "ReleaseDue"};
   EXPECT_EQ(Menu->Calls, Expected);
   EXPECT_EQ(Viewport.GetPlayedSounds(), (TArray<UObject*>{ClickSound(), ClickSound()}));
-  EXPECT_FALSE(Viewport.HitTest({1000, 10}).bOverUI);
+  EXPECT_FALSE(Viewport.HitTest({1000, 10}).TookPointer());
 }
 
 TEST(ViewportInputTest, ButtonHiddenDuringThePressGetsNoClick) {

@@ -184,8 +184,9 @@ INSTANTIATE_TEST_SUITE_P(Layouts, InGameMenuLayoutTest, ::testing::ValuesIn(Layo
 TEST_F(InGameMenuTest, WithNeitherFlagAllFivePanelsStayShown) {
   navigazione_widget_C* Own = ShowOwnMenu(false, false);
   ASSERT_NE(Own, nullptr);
-  const FVisibilities AllShown{V::Visible, V::Visible, V::Visible,
-                               V::Visible, V::Visible, V::Visible};
+  // The panels keep their class default, which is drawn.
+  constexpr V Panel = V::SelfHitTestInvisible;
+  const FVisibilities AllShown{Panel, Panel, Panel, Panel, Panel, V::Visible};
   EXPECT_EQ(VisibilitiesOf(*Own), AllShown);
   for (const char* Button : {"pulsante_chiudiistruzioni", "pulsante_menu", "pulsante_guida",
                              "pulsante_chiudimenu", "pulsante_qualitagrafica_hd"}) {

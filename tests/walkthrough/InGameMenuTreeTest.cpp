@@ -109,7 +109,7 @@ TEST(InGameMenuTreeTest, FivePanelsOnTheRootCanvas) {
   }
 }
 
-TEST(InGameMenuTreeTest, EveryWidgetIsAVisibleTemplateObjectOfTheTree) {
+TEST(InGameMenuTreeTest, EveryWidgetIsATemplateObjectOfTheTreeWithItsClassVisibility) {
   const FBuiltMenu Menu(Walkthrough);
   const TArray<UWidget*> Widgets = Menu.Tree->GetAllWidgets();
   EXPECT_EQ(Widgets.size(), 55u);
@@ -118,7 +118,9 @@ TEST(InGameMenuTreeTest, EveryWidgetIsAVisibleTemplateObjectOfTheTree) {
     SCOPED_TRACE(Widget->GetName());
     EXPECT_EQ(Widget->GetOuter(), Menu.Tree);
     EXPECT_EQ(Widget->GetFlags(), TemplateObjectFlags);
-    EXPECT_EQ(Widget->GetVisibility(), ESlateVisibility::Visible);
+    // The tree sets no visibility: each widget keeps its class's default.
+    EXPECT_EQ(Widget->GetVisibility(),
+              NewObject<UWidget>(nullptr, Widget->GetClass())->GetVisibility());
     if (Widget->bIsVariable) Variables.insert(Widget->GetName());
     if (auto* Panel = Cast<UPanelWidget>(Widget)) {
       EXPECT_EQ(Panel->Slots.capacity(), Panel->Slots.size());
