@@ -137,7 +137,7 @@ void USceneComponent::SetWorldLocation(const FVector& Location) {
 void USceneComponent::SetVisibility(bool bNewVisibility, bool bPropagateToChildren) {
   if (bVisible != bNewVisibility) {
     bVisible = bNewVisibility;
-    RecordSceneChange(ESceneChange::Visibility, this, bVisible ? "visible" : "hidden");
+    RecordSceneChange(EChangeKind::ComponentVisibility, this, bVisible ? "visible" : "hidden");
   }
   if (!bPropagateToChildren) return;
   const TArray<USceneComponent*> Children = AttachChildren;
@@ -218,7 +218,7 @@ const char* LexToString(ECollisionEnabled Enabled) {
 void UPrimitiveComponent::SetCollisionEnabled(ECollisionEnabled NewType) {
   if (CollisionEnabled == NewType) return;
   CollisionEnabled = NewType;
-  RecordSceneChange(ESceneChange::Collision, this, CollisionName(NewType));
+  RecordSceneChange(EChangeKind::Collision, this, CollisionName(NewType));
 }
 
 void UPrimitiveComponent::SetCollisionProfileName(FName InCollisionProfileName, bool) {

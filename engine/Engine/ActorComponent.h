@@ -5,6 +5,7 @@
 #include "CoreUObject/Class.h"
 #include "CoreUObject/ScriptDelegates.h"
 #include "Engine/EngineTypes.h"
+#include "Engine/HitResult.h"
 #include "InputCore/Keys.h"
 
 class AActor;
@@ -62,8 +63,8 @@ class USceneComponent : public UActorComponent {
   void SetRelativeLocation(const FVector& Location) { RelativeLocation = Location; }
   void SetRelativeRotation(const FRotator& Rotation) { RelativeRotation = Rotation; }
   // The script form: no sweep and no teleport happen here, so the hit result comes back empty.
-  void K2_SetRelativeRotation(const FRotator& NewRotation, bool bSweep,
-                              struct FHitResult& SweepHitResult, bool bTeleport);
+  void K2_SetRelativeRotation(const FRotator& NewRotation, bool bSweep, FHitResult& SweepHitResult,
+                              bool bTeleport);
   void SetWorldLocation(const FVector& Location);
   // Sets this component's flag and, when asked, every descendant's, each whether or not its own
   // flag changes. Only actual changes are recorded in the scene trace.

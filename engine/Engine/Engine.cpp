@@ -127,8 +127,10 @@ void FEngine::Shutdown() {
 }
 
 bool FEngine::MapExists(const std::string& MapName) const {
+  // A symlink loop or an unreadable folder is no map, not an exception.
+  std::error_code Error;
   return IsSafeMapName(MapName) &&
-         std::filesystem::is_regular_file(ContentDir + "/Maps/" + MapName + ".json");
+         std::filesystem::is_regular_file(ContentDir + "/Maps/" + MapName + ".json", Error);
 }
 
 void FEngine::SetClientTravel(const std::string& MapName) {
@@ -183,6 +185,7 @@ void FEngine::AdvanceSeconds(float Seconds) {
 
 void FEngine::CollectGarbage() {
   if (!HasObjectsPendingKill()) return;
+  ++CollectionCount;
   const TArray<UObject*> All = FObjectArray::Get().AllObjects();
   std::unordered_set<UObject*> Doomed;
   for (UObject* Object : All) {

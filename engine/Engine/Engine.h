@@ -44,6 +44,9 @@ class FEngine {
   void AdvanceSeconds(float Seconds);
   float GetFixedDeltaSeconds() const { return FixedDeltaSeconds; }
   uint64 GetFrameNumber() const { return FrameNumber; }
+  // How many times the collector has freed objects: a cache of raw object pointers is stale once
+  // it moves.
+  uint64 GetCollectionCount() const { return CollectionCount; }
 
   UWorld* GetWorld() const { return World; }
   // Travels at the end of the current frame. A map that does not exist is an error in the log
@@ -89,6 +92,7 @@ class FEngine {
   bool bQuitRequested = false;
   float FixedDeltaSeconds = 1.0f / 60.0f;
   uint64 FrameNumber = 0;
+  uint64 CollectionCount = 0;
   UWorld* World = nullptr;
   std::string PendingTravelMap;
   std::string ContentDir;

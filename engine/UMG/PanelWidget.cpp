@@ -28,6 +28,7 @@ UPanelSlot* UPanelWidget::AddChild(UWidget* Content) {
   NewSlot->Content = Content;
   Content->Slot = NewSlot;
   Slots.push_back(NewSlot);
+  InvalidateLayout();
   return NewSlot;
 }
 
@@ -61,6 +62,7 @@ bool UPanelWidget::RemoveChildAt(int32 Index) {
     OldSlot->Parent = nullptr;
     OldSlot->Content = nullptr;
   }
+  InvalidateLayout();
   return true;
 }
 

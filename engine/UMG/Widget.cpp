@@ -1,6 +1,7 @@
 #include "UMG/Widget.h"
 
 #include "Engine/ChangeTrace.h"
+#include "UMG/GameViewport.h"
 #include "UMG/PanelWidget.h"
 #include "UMG/WidgetLayout.h"
 #include "UMG/WidgetTree.h"
@@ -9,6 +10,10 @@ IMPLEMENT_ENGINE_CLASS(UVisual, "/Script/UMG", "Visual", CLASS_Abstract, "Engine
 IMPLEMENT_ENGINE_CLASS(UWidget, "/Script/UMG", "Widget", CLASS_Abstract, "Engine")
 
 void UVisual::CopyFrom(const UVisual&, FDuplicationMap&) {}
+
+void UVisual::InvalidateLayout() const {
+  FGameViewport::Get().InvalidateLayout();
+}
 
 void UWidget::CopyFrom(const UVisual& Source, FDuplicationMap& Map) {
   Super::CopyFrom(Source, Map);
@@ -25,6 +30,7 @@ void UWidget::CopyFrom(const UVisual& Source, FDuplicationMap& Map) {
 void UWidget::SetVisibility(ESlateVisibility InVisibility) {
   if (Visibility == InVisibility) return;
   Visibility = InVisibility;
+  InvalidateLayout();
   RecordChange(EChangeKind::WidgetVisibility, this, std::string(ToString(InVisibility)));
 }
 

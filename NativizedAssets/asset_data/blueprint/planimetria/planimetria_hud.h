@@ -1,5 +1,5 @@
 #pragma once
-// The floor plan's HUD.
+// The floor plan's HUD: creates the floor-plan menu when it begins play.
 
 #include "Shared/ConvertedClass.h"
 #include "Shared/MenuHUD.h"
@@ -9,4 +9,7 @@ class planimetria_hud_C : public AMenuHUD {
  public:
   planimetria_hud_C();
   static void ListClassDependencies(TArray<ClassDependencyEntry>& List);
+
+  // Event operations.
+  virtual void ReceiveBeginPlay();
 };
