@@ -60,18 +60,18 @@ inline constexpr auto PropertyList = ReversedRecordList(Variables);
 }  // namespace FinishPanelClass
 
 // The class's records, descriptor, constructor and dynamic-class initializer from its row.
-#define FINISH_PANEL_CLASS(TClass, Table)                                                      \
-  namespace {                                                                                  \
-  constexpr auto Functions = FinishPanelClass::MakeFunctions<TClass, Table.Family>();          \
-  constexpr auto FunctionList = ConvertedClass::MakeFunctionList<Functions>();                 \
-  constexpr auto NativeFunctions = ConvertedClass::MakeNativeFunctionTable<Functions>();       \
-  constexpr ClassParameterBlock ClassParams = ConvertedClass::MakeClassParameterBlock<TClass>( \
-      FunctionList, FinishPanelClass::PropertyList);                                           \
-  }                                                                                            \
-  constinit const ConvertedClassDescriptor TClass::Descriptor =                                \
-      ConvertedClass::MakeDescriptor<TClass>(Table.PackagePath, Table.ClassName, ClassParams,  \
-                                             NativeFunctions);                                 \
-  TClass::TClass() : UFinishPanelWidget(Table) {}                                              \
-  void TClass::InitializeDynamicClass(UDynamicClass* Class) {                                  \
-    InitializeFinishPanelClass(Class, Table);                                                  \
+#define FINISH_PANEL_CLASS(TClass, Table)                                                          \
+  namespace {                                                                                      \
+  constexpr auto Functions = FinishPanelClass::MakeFunctions<TClass, Table.Identity.Family>();     \
+  constexpr auto FunctionList = ConvertedClass::MakeFunctionList<Functions>();                     \
+  constexpr auto NativeFunctions = ConvertedClass::MakeNativeFunctionTable<Functions>();           \
+  constexpr ClassParameterBlock ClassParams = ConvertedClass::MakeClassParameterBlock<TClass>(     \
+      FunctionList, FinishPanelClass::PropertyList);                                               \
+  }                                                                                                \
+  constinit const ConvertedClassDescriptor TClass::Descriptor =                                    \
+      ConvertedClass::MakeDescriptor<TClass>(Table.Identity.PackagePath, Table.Identity.ClassName, \
+                                             ClassParams, NativeFunctions);                        \
+  TClass::TClass() : UFinishPanelWidget(Table) {}                                                  \
+  void TClass::InitializeDynamicClass(UDynamicClass* Class) {                                      \
+    InitializeFinishPanelClass(Class, Table);                                                      \
   }

@@ -44,18 +44,24 @@ struct FFinishGroup {
   std::array<FFinishButton, 10> Buttons;
 };
 
-struct FFinishPanelTable {
-  // Identity.
+struct FPanelIdentity {
   const char* PackagePath;
   const char* ClassName;
   const char* TextNamespace;
   EFinishPanelFamily Family;
   const char* CanvasSlot;  // the canvas slot of pannello_menu01
-  // Frame values.
+};
+
+struct FPanelFrame {
   float BackgroundAlpha;
-  float TitlePaddingTop;  // above each group title
-  float GridPaddingTop;   // above each grid; 0 leaves the slot at its defaults
-  bool bTrailingBox;      // grid 1 ends with the empty HorizontalBox_158
+  bool bTrailingBox = false;   // grid 1 ends with the empty HorizontalBox_158
+  float TitlePaddingTop = 40;  // above each group title
+  float GridPaddingTop = 0;    // above each grid; 0 leaves the slot at its defaults
+};
+
+struct FFinishPanelTable {
+  FPanelIdentity Identity;
+  FPanelFrame Frame;
   std::array<FFinishGroup, 2> Groups;
   // The used-asset lister: entry k becomes UsedAssetList[k].
   DependencyListerType ListDirectlyUsedAssets;
@@ -181,3 +187,41 @@ inline constexpr DependencyListerType ListUsedAssetsLeatherPanels =
     &FinishPanelRows::ListUsedAssets<FinishPanelRows::LeatherPanelAssets>;
 inline constexpr DependencyListerType ListClassDependenciesLeatherPanels =
     &FinishPanelRows::ListClassDependencies<FinishPanelRows::LeatherPanelAssets>;
+
+namespace FinishPanelRows {
+
+// A group's title, and the part and slot that its finishes set.
+struct FGroupPart {
+  const char* Title;
+  const char* PartTag;
+  int32 Slot;
+};
+
+// A panel of the wood and tint range on the wood panels' list: group 1 in label order, group 2
+// with the first and fourth woods exchanged.
+constexpr FFinishPanelTable WoodRangePanel(const FPanelIdentity& Identity, const FPanelFrame& Frame,
+                                           const FGroupPart& Group1, const FGroupPart& Group2) {
+  return {Identity,
+          Frame,
+          {{{Group1.Title, EFinishGrid::EightLabels, false, "VerticalBoxSlot_5",
+             EightFinishes(WoodLabels, WoodSwatches, Group1.PartTag, Group1.Slot,
+                           WoodPanelMaterials, 10)},
+            {Group2.Title, EFinishGrid::EightLabels, false, "VerticalBoxSlot_15",
+             EightFinishes(WoodLabelsSwapped, WoodSwatchesSwapped, Group2.PartTag, Group2.Slot,
+                           WoodPanelMaterialsSwapped, 10)}}},
+          ListUsedAssetsWoodPanels};
+}
+
+// A panel of the eco-leather range on the leather panels' list: ten finishes on slot 1 of the
+// part, the second group collapsed.
+constexpr FFinishPanelTable LeatherRangePanel(const FPanelIdentity& Identity, const char* Title,
+                                              const char* PartTag) {
+  return {Identity,
+          {.BackgroundAlpha = 0.8f},
+          {{{Title, EFinishGrid::TenLabels, false, "VerticalBoxSlot_5",
+             TenFinishes(LeatherLabels, 2, PartTag, 1, LeatherPanelMaterials)},
+            {"Oggetto 02", EFinishGrid::Bare, true, "VerticalBoxSlot_15", TenInert(12)}}},
+          ListUsedAssetsLeatherPanels};
+}
+
+}  // namespace FinishPanelRows

@@ -110,8 +110,9 @@ class FPanelTreeMaker {
   FWidgetNode Root() const {
     FWidgetNode Canvas{&UCanvasPanel::StaticClass, "CanvasPanel_0"};
     Canvas.Children.push_back(ColumnPanel(
-        {"pannello_menu01", Table.CanvasSlot, "sidebar1_background_1", "sidebar1_container_1"},
-        {FAnchors(1, 0, 1, 1), FMargin(-640, 0, 640, 0), {0, 0, 0, Table.BackgroundAlpha}},
+        {"pannello_menu01", Table.Identity.CanvasSlot, "sidebar1_background_1",
+         "sidebar1_container_1"},
+        {FAnchors(1, 0, 1, 1), FMargin(-640, 0, 640, 0), {0, 0, 0, Table.Frame.BackgroundAlpha}},
         {
             MenuHeading("menu_name",
                         Text("menu_name", "Personalizza", "Regular", 48, EFont::ClassCentred)),
@@ -138,7 +139,12 @@ class FPanelTreeMaker {
   FTextValues Text(const char* Widget, const char* Source, const char* Typeface, int32 Size,
                    EFont Font) const {
     const bool bClassFont = Font == EFont::ClassCentred;
-    return {TextKey(Table.TextNamespace, Widget), Source, Typeface, Size, bClassFont, bClassFont};
+    return {TextKey(Table.Identity.TextNamespace, Widget),
+            Source,
+            Typeface,
+            Size,
+            bClassFont,
+            bClassFont};
   }
 
   // A group title in the text block's default font.
@@ -146,7 +152,7 @@ class FPanelTreeMaker {
     FWidgetNode Node{&UTextBlock::StaticClass,
                      Name,
                      {.Name = SlotName,
-                      .Padding = FMargin(0, Table.TitlePaddingTop, 0, 0),
+                      .Padding = FMargin(0, Table.Frame.TitlePaddingTop, 0, 0),
                       .HorizontalAlignment = HAlign_Center}};
     Node.Text = Text(Name, Table.Groups[Group].Title, nullptr, 0, EFont::Default);
     if (Table.Groups[Group].bCollapsed) Node.Visibility = ESlateVisibility::Collapsed;
@@ -156,14 +162,15 @@ class FPanelTreeMaker {
   FWidgetNode Grid(size_t Group, const char* Name) const {
     const FFinishGroup& Spec = Table.Groups[Group];
     FWidgetNode Node{&UUniformGridPanel::StaticClass, Name, {.Name = Spec.GridSlot}};
-    if (Table.GridPaddingTop > 0) Node.Slot.Padding = FMargin(0, Table.GridPaddingTop, 0, 0);
+    if (Table.Frame.GridPaddingTop > 0)
+      Node.Slot.Padding = FMargin(0, Table.Frame.GridPaddingTop, 0, 0);
     if (Spec.bCollapsed) Node.Visibility = ESlateVisibility::Collapsed;
     const FGridNames& Names = NamesOf(Spec.Grid, Group);
     for (size_t Index = 0; Index < 10; ++Index) {
       if (HasLabel(Spec, Index)) Node.Children.push_back(Label(Spec, Names, Index));
       Node.Children.push_back(Button(Spec, Names, Group, Index));
     }
-    if (Group == 0 && Table.bTrailingBox) {
+    if (Group == 0 && Table.Frame.bTrailingBox) {
       Node.Children.push_back(
           {&UHorizontalBox::StaticClass, "HorizontalBox_158", {.Name = "UniformGridSlot_14"}});
     }
@@ -227,5 +234,5 @@ FWidgetNode FinishPanelTree(const FFinishPanelTable& Table) {
 }
 
 FTreeStyle FinishPanelTreeStyle(const FFinishPanelTable& Table) {
-  return {Table.TextNamespace, FinishPanelAssets::Font, FinishPanelAssets::ClickSound};
+  return {Table.Identity.TextNamespace, FinishPanelAssets::Font, FinishPanelAssets::ClickSound};
 }

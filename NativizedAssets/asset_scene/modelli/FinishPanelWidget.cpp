@@ -131,7 +131,7 @@ void UFinishPanelWidget::Close() {
 
 void InitializeFinishPanelClass(UDynamicClass* Class, const FFinishPanelTable& Table) {
   ConvertedClass::InitializeDynamicClass(Class, Table.ListDirectlyUsedAssets);
-  if (Table.Family == EFinishPanelFamily::ThreeGroup) {
+  if (Table.Identity.Family == EFinishPanelFamily::ThreeGroup) {
     AddMenuBindings(Class, Bindings<EFinishPanelFamily::ThreeGroup>.data(),
                     Bindings<EFinishPanelFamily::ThreeGroup>.size());
   } else {

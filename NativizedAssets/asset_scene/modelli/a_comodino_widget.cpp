@@ -10,25 +10,16 @@ constexpr auto UsedAssets =
 // Materials at 11 to 18: k518, tortora, biancosporco, bianco, k516, k536, k514, k512.
 
 constexpr FFinishPanelTable Table = {
-    .PackagePath = "/Game/asset_scene/modelli/a_comodino_widget",
-    .ClassName = "a_comodino_widget_C",
-    .TextNamespace = "[7C2E9B414D0A3F86B5E1C7D29A4F6E03]",
-    .Family = EFinishPanelFamily::TwoGroup,
-    .CanvasSlot = "CanvasPanelSlot_2",
-    .BackgroundAlpha = 0.7f,
-    .TitlePaddingTop = 40,
-    .GridPaddingTop = 0,
-    .bTrailingBox = false,
-    .Groups = {{
-        {"Comodino", EFinishGrid::EightLabels, false, "VerticalBoxSlot_5",
-         EightFinishes(WoodLabels, WoodSwatches, "a_comodino", 0, {15, 18, 17, 11, 16, 13, 14, 12},
-                       10)},
-        {"Comodino Cassetto", EFinishGrid::EightLabels, false, "VerticalBoxSlot_15",
-         EightFinishes(WoodLabelsSwapped, WoodSwatchesSwapped, "a_comodino", 1,
-                       {11, 18, 17, 15, 16, 13, 14, 12}, 10)},
-    }},
-    .ListDirectlyUsedAssets = &ListUsedAssets<UsedAssets>,
-};
+    {"/Game/asset_scene/modelli/a_comodino_widget", "a_comodino_widget_C",
+     "[7C2E9B414D0A3F86B5E1C7D29A4F6E03]", EFinishPanelFamily::TwoGroup, "CanvasPanelSlot_2"},
+    {.BackgroundAlpha = 0.7f},
+    {{{"Comodino", EFinishGrid::EightLabels, false, "VerticalBoxSlot_5",
+       EightFinishes(WoodLabels, WoodSwatches, "a_comodino", 0, {15, 18, 17, 11, 16, 13, 14, 12},
+                     10)},
+      {"Comodino Cassetto", EFinishGrid::EightLabels, false, "VerticalBoxSlot_15",
+       EightFinishes(WoodLabelsSwapped, WoodSwatchesSwapped, "a_comodino", 1,
+                     {11, 18, 17, 15, 16, 13, 14, 12}, 10)}}},
+    &ListUsedAssets<UsedAssets>};
 
 }  // namespace
 

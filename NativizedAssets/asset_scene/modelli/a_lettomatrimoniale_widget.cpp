@@ -10,23 +10,14 @@ constexpr auto UsedAssets = UsedAssetRows<23>(
 // Materials at 13 to 22: ecopelle2946, 263, 342, 817, 5396, 5214, 3172, 3068, 2419, 2275.
 
 constexpr FFinishPanelTable Table = {
-    .PackagePath = "/Game/asset_scene/modelli/a_lettomatrimoniale_widget",
-    .ClassName = "a_lettomatrimoniale_widget_C",
-    .TextNamespace = "[AF88E8A149A735F762FE8EB7570F9318]",
-    .Family = EFinishPanelFamily::TwoGroup,
-    .CanvasSlot = "CanvasPanelSlot_2",
-    .BackgroundAlpha = 0.8f,
-    .TitlePaddingTop = 40,
-    .GridPaddingTop = 0,
-    .bTrailingBox = false,
-    .Groups = {{
-        {"Sponda Letto", EFinishGrid::TenLabels, false, "VerticalBoxSlot_5",
-         TenFinishes(LeatherLabels, 2, "a_lettomatrimoniale", 1,
-                     {14, 21, 22, 13, 20, 19, 18, 17, 16, 15})},
-        {"Oggetto 02", EFinishGrid::Bare, true, "VerticalBoxSlot_15", TenInert(12)},
-    }},
-    .ListDirectlyUsedAssets = &ListUsedAssets<UsedAssets>,
-};
+    {"/Game/asset_scene/modelli/a_lettomatrimoniale_widget", "a_lettomatrimoniale_widget_C",
+     "[AF88E8A149A735F762FE8EB7570F9318]", EFinishPanelFamily::TwoGroup, "CanvasPanelSlot_2"},
+    {.BackgroundAlpha = 0.8f},
+    {{{"Sponda Letto", EFinishGrid::TenLabels, false, "VerticalBoxSlot_5",
+       TenFinishes(LeatherLabels, 2, "a_lettomatrimoniale", 1,
+                   {14, 21, 22, 13, 20, 19, 18, 17, 16, 15})},
+      {"Oggetto 02", EFinishGrid::Bare, true, "VerticalBoxSlot_15", TenInert(12)}}},
+    &ListUsedAssets<UsedAssets>};
 
 }  // namespace
 

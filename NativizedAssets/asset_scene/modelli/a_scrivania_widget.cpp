@@ -5,25 +5,11 @@
 namespace {
 using namespace FinishPanelRows;
 
-constexpr FFinishPanelTable Table = {
-    .PackagePath = "/Game/asset_scene/modelli/a_scrivania_widget",
-    .ClassName = "a_scrivania_widget_C",
-    .TextNamespace = "[F8AA7A12424A814D8C8425875AF7320C]",
-    .Family = EFinishPanelFamily::ThreeGroup,
-    .CanvasSlot = "CanvasPanelSlot_0",
-    .BackgroundAlpha = 0.8f,
-    .TitlePaddingTop = 40,
-    .GridPaddingTop = 0,
-    .bTrailingBox = true,
-    .Groups = {{
-        {"Scrivania", EFinishGrid::EightLabels, false, "VerticalBoxSlot_5",
-         EightFinishes(WoodLabels, WoodSwatches, "a_scrivania", 0, WoodPanelMaterials, 10)},
-        {"Scrivania Anta", EFinishGrid::EightLabels, false, "VerticalBoxSlot_15",
-         EightFinishes(WoodLabelsSwapped, WoodSwatchesSwapped, "a_scrivania", 1,
-                       WoodPanelMaterialsSwapped, 10)},
-    }},
-    .ListDirectlyUsedAssets = ListUsedAssetsWoodPanels,
-};
+constexpr FFinishPanelTable Table = WoodRangePanel(
+    {"/Game/asset_scene/modelli/a_scrivania_widget", "a_scrivania_widget_C",
+     "[F8AA7A12424A814D8C8425875AF7320C]", EFinishPanelFamily::ThreeGroup, "CanvasPanelSlot_0"},
+    {.BackgroundAlpha = 0.8f, .bTrailingBox = true}, {"Scrivania", "a_scrivania", 0},
+    {"Scrivania Anta", "a_scrivania", 1});
 
 }  // namespace
 

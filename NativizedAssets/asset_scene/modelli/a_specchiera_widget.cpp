@@ -10,23 +10,14 @@ constexpr auto UsedAssets =
 // Materials at 11 to 18: k518, k516, tortora, bianco, biancosporco, k536, k512, k514.
 
 constexpr FFinishPanelTable Table = {
-    .PackagePath = "/Game/asset_scene/modelli/a_specchiera_widget",
-    .ClassName = "a_specchiera_widget_C",
-    .TextNamespace = "[9D4B2F7E51A8C3064E2D8B1F7A5C9E36]",
-    .Family = EFinishPanelFamily::TwoGroup,
-    .CanvasSlot = "CanvasPanelSlot_2",
-    .BackgroundAlpha = 0.8f,
-    .TitlePaddingTop = 40,
-    .GridPaddingTop = 0,
-    .bTrailingBox = true,
-    .Groups = {{
-        {"Appendiabiti", EFinishGrid::EightLabels, false, "VerticalBoxSlot_6",
-         EightFinishes(WoodLabels, WoodSwatches, "a_specchiera", 0,
-                       {12, 17, 18, 11, 16, 15, 14, 13}, 10)},
-        {"Oggetto 02", EFinishGrid::Bare, true, "VerticalBoxSlot_15", TenInert(10)},
-    }},
-    .ListDirectlyUsedAssets = &ListUsedAssets<UsedAssets>,
-};
+    {"/Game/asset_scene/modelli/a_specchiera_widget", "a_specchiera_widget_C",
+     "[9D4B2F7E51A8C3064E2D8B1F7A5C9E36]", EFinishPanelFamily::TwoGroup, "CanvasPanelSlot_2"},
+    {.BackgroundAlpha = 0.8f, .bTrailingBox = true},
+    {{{"Appendiabiti", EFinishGrid::EightLabels, false, "VerticalBoxSlot_6",
+       EightFinishes(WoodLabels, WoodSwatches, "a_specchiera", 0, {12, 17, 18, 11, 16, 15, 14, 13},
+                     10)},
+      {"Oggetto 02", EFinishGrid::Bare, true, "VerticalBoxSlot_15", TenInert(10)}}},
+    &ListUsedAssets<UsedAssets>};
 
 }  // namespace
 

@@ -11,25 +11,16 @@ constexpr auto UsedAssets =
 // tortora, biancosporco, bianco, k518, k536, k514, k512.
 
 constexpr FFinishPanelTable Table = {
-    .PackagePath = "/Game/asset_scene/modelli/a_testata_widget",
-    .ClassName = "a_testata_widget_C",
-    .TextNamespace = "[44D1A568400B574F1EC70DAA9AA0EABD]",
-    .Family = EFinishPanelFamily::TwoGroup,
-    .CanvasSlot = "CanvasPanelSlot_2",
-    .BackgroundAlpha = 0.7f,
-    .TitlePaddingTop = 40,
-    .GridPaddingTop = 0,
-    .bTrailingBox = false,
-    .Groups = {{
-        {"Testiera Letto Esterno", EFinishGrid::EightLabels, false, "VerticalBoxSlot_13",
-         EightFinishes(WoodLabelsSwapped, WoodSwatches, "a_testata", 0,
-                       {15, 18, 17, 11, 16, 13, 14, 12}, 10)},
-        {"Testiera Letto Interno", EFinishGrid::EightLabels, false, "VerticalBoxSlot_16",
-         EightFinishes(WoodLabels, WoodSwatchesSwapped, "a_testata", 1,
-                       {11, 18, 17, 15, 16, 13, 14, 12}, 10)},
-    }},
-    .ListDirectlyUsedAssets = &ListUsedAssets<UsedAssets>,
-};
+    {"/Game/asset_scene/modelli/a_testata_widget", "a_testata_widget_C",
+     "[44D1A568400B574F1EC70DAA9AA0EABD]", EFinishPanelFamily::TwoGroup, "CanvasPanelSlot_2"},
+    {.BackgroundAlpha = 0.7f},
+    {{{"Testiera Letto Esterno", EFinishGrid::EightLabels, false, "VerticalBoxSlot_13",
+       EightFinishes(WoodLabelsSwapped, WoodSwatches, "a_testata", 0,
+                     {15, 18, 17, 11, 16, 13, 14, 12}, 10)},
+      {"Testiera Letto Interno", EFinishGrid::EightLabels, false, "VerticalBoxSlot_16",
+       EightFinishes(WoodLabels, WoodSwatchesSwapped, "a_testata", 1,
+                     {11, 18, 17, 15, 16, 13, 14, 12}, 10)}}},
+    &ListUsedAssets<UsedAssets>};
 
 }  // namespace
 

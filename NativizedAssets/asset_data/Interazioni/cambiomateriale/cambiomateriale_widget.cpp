@@ -9,21 +9,13 @@ using namespace FinishPanelRows;
 constexpr auto UsedAssets = UsedAssetRows<3>({21, 22, 70});
 
 constexpr FFinishPanelTable Table = {
-    .PackagePath = "/Game/asset_data/Interazioni/cambiomateriale/cambiomateriale_widget",
-    .ClassName = "cambiomateriale_widget_C",
-    .TextNamespace = "[CABF75C846E2B5C4F25949A187475DA9]",
-    .Family = EFinishPanelFamily::TwoGroup,
-    .CanvasSlot = "CanvasPanelSlot_2",
-    .BackgroundAlpha = 0.7f,
-    .TitlePaddingTop = 50,
-    .GridPaddingTop = 20,
-    .bTrailingBox = false,
-    .Groups = {{
-        {"Oggetto 01", EFinishGrid::Bare, false, "VerticalBoxSlot_5", TenInert(2)},
-        {"Oggetto 02", EFinishGrid::Bare, false, "VerticalBoxSlot_15", TenInert(2)},
-    }},
-    .ListDirectlyUsedAssets = &ListUsedAssets<UsedAssets>,
-};
+    {"/Game/asset_data/Interazioni/cambiomateriale/cambiomateriale_widget",
+     "cambiomateriale_widget_C", "[CABF75C846E2B5C4F25949A187475DA9]", EFinishPanelFamily::TwoGroup,
+     "CanvasPanelSlot_2"},
+    {.BackgroundAlpha = 0.7f, .TitlePaddingTop = 50, .GridPaddingTop = 20},
+    {{{"Oggetto 01", EFinishGrid::Bare, false, "VerticalBoxSlot_5", TenInert(2)},
+      {"Oggetto 02", EFinishGrid::Bare, false, "VerticalBoxSlot_15", TenInert(2)}}},
+    &ListUsedAssets<UsedAssets>};
 
 }  // namespace
 
