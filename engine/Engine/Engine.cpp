@@ -12,6 +12,7 @@
 #include "Engine/AssetCatalogue.h"
 #include "Engine/Console.h"
 #include "Engine/GameUserSettings.h"
+#include "Engine/InputSettings.h"
 #include "Engine/LevelLoader.h"
 #include "Engine/World.h"
 
@@ -24,11 +25,6 @@ std::string MapNameFromPath(const std::string& Path) {
 }
 
 }  // namespace
-
-FEngine& FEngine::Get() {
-  static FEngine Engine;
-  return Engine;
-}
 
 FEngine::FEngine()
     : Catalogue(std::make_unique<FAssetCatalogue>()), Console(std::make_unique<FConsoleManager>()) {
@@ -99,6 +95,9 @@ bool FEngine::Init(const FEngineStartup& Startup) {
   if (!Catalogue->LoadFromFile(ContentDir + "/assets.json")) return false;
   SetContentLoader([this](const std::string& Path) { return Catalogue->Load(Path); });
 
+  InputAxisMappings.clear();
+  LoadAxisMappings(ContentDir + "/Config/DefaultInput.ini", InputAxisMappings);
+
   // Creating the settings also gives the engine the resolution they hold.
   CreateEngineGameUserSettings(SavedDir);
   bInitialized = true;
@@ -123,7 +122,21 @@ void FEngine::Shutdown() {
   ReleaseEngineGameUserSettings();
   SetContentLoader(nullptr);
   CollectGarbage();
+  InputAxisMappings.clear();
+  ChangeTrace.Clear();
+  Console->ClearHistory();
+  SystemResolution = DefaultResolution;
+  bQuitRequested = false;
+  bScreenMessagesEnabled = true;
   bInitialized = false;
+}
+
+UGameUserSettings* FEngine::GetGameUserSettings() const {
+  return static_cast<UGameUserSettings*>(GameUserSettings.Get());
+}
+
+void FEngine::SetGameUserSettings(UGameUserSettings* Settings) {
+  GameUserSettings = Settings;
 }
 
 bool FEngine::MapExists(const std::string& MapName) const {

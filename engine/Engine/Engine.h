@@ -8,6 +8,7 @@
 
 #include "CoreUObject/Object.h"
 #include "Engine/ChangeTrace.h"
+#include "Engine/PlayerInput.h"
 
 class UWorld;
 class APlayerController;
@@ -29,12 +30,13 @@ struct FEngineStartup {
 
 class FEngine {
  public:
+  // Engine state (Launch/EngineState.h).
   static FEngine& Get();
 
   // Reads the config, the asset catalogue and the user settings, then opens the first map.
   // False (with errors in the log) when the content cannot be used.
   bool Init(const FEngineStartup& Startup);
-  // Ends the world and forgets everything Init set up.
+  // Ends the world and forgets everything Init set up; the resolution goes back to the default.
   void Shutdown();
   bool IsInitialized() const { return bInitialized; }
 
@@ -71,6 +73,12 @@ class FEngine {
   const std::string& GetDefaultMap() const { return DefaultMap; }
   const std::string& GetProjectName() const { return ProjectName; }
   FAssetCatalogue& GetAssetCatalogue() { return *Catalogue; }
+  // The axis mappings of the content's DefaultInput.ini, read once by Init; every player
+  // controller starts with them.
+  const TArray<FInputAxisKeyMapping>& GetInputAxisMappings() const { return InputAxisMappings; }
+  // The settings object that the engine applies and saves; null before Init and after Shutdown.
+  UGameUserSettings* GetGameUserSettings() const;
+  void SetGameUserSettings(UGameUserSettings* Settings);
   // What changed, in order (see ChangeTrace.h); emptied at Init.
   FChangeTrace& GetChangeTrace() { return ChangeTrace; }
 
@@ -81,6 +89,7 @@ class FEngine {
   std::vector<std::function<void(UWorld*)>> WorldCleanup;
 
  private:
+  friend struct FEngineState;
   FEngine();
   ~FEngine();
   bool LoadMap(const std::string& MapName);
@@ -99,8 +108,11 @@ class FEngine {
   std::string SavedDir;
   std::string DefaultMap = "avvio";
   std::string ProjectName;
-  FIntPoint SystemResolution{1920, 1080};
+  static constexpr FIntPoint DefaultResolution{1920, 1080};
+  FIntPoint SystemResolution = DefaultResolution;
   std::unique_ptr<FAssetCatalogue> Catalogue;
   std::unique_ptr<FConsoleManager> Console;
   FChangeTrace ChangeTrace;
+  TArray<FInputAxisKeyMapping> InputAxisMappings;
+  TWeakObjectPtr<UObject> GameUserSettings;
 };

@@ -6,11 +6,6 @@
 #include "Engine/World.h"
 #include "UMG/GameViewport.h"
 
-FViewportInput& FViewportInput::Get() {
-  static FViewportInput Input;
-  return Input;
-}
-
 APlayerController* FViewportInput::Player() const {
   UWorld* World = FEngine::Get().GetWorld();
   return World ? World->GetFirstPlayerController() : nullptr;

@@ -17,11 +17,6 @@ void Broadcast(const FMulticastScriptDelegate& Event) {
 }
 }  // namespace
 
-FGameViewport& FGameViewport::Get() {
-  static FGameViewport Viewport;
-  return Viewport;
-}
-
 void FGameViewport::AddWidget(UUserWidget* Widget, int32 ZOrder) {
   if (!IsValid(Widget) || Contains(Widget)) return;
   auto Above =
@@ -62,6 +57,13 @@ void FGameViewport::Clear() {
   InvalidateLayout();
   HoveredButton = nullptr;
   PressedButton = nullptr;
+}
+
+void FGameViewport::Reset() {
+  Clear();
+  ClearPlayedSounds();
+  PointerPosition = FVector2D();
+  bHasPointer = false;
 }
 
 float FGameViewport::GetDPIScale() const {

@@ -42,6 +42,7 @@ struct FWidgetLine {
 
 class FGameViewport {
  public:
+  // Engine state (Launch/EngineState.h).
   static FGameViewport& Get();
 
   // Higher z-orders are on top; of equal z-orders the later added is on top. A widget already
@@ -53,6 +54,8 @@ class FGameViewport {
   TArray<UUserWidget*> GetWidgets() const;
   // Removes every widget and forgets the hovered and pressed buttons (no events).
   void Clear();
+  // Clear, and forgets the pointer and the sounds played.
+  void Reset();
 
   // Resolution height / 1080, from the engine's resolution.
   float GetDPIScale() const;
@@ -108,6 +111,7 @@ class FGameViewport {
     TWeakObjectPtr<UUserWidget> Widget;
     int32 ZOrder = 0;
   };
+  friend struct FEngineState;
   FGameViewport() = default;
   void PlaySound(const FSlateSound& Sound);
   void UpdateHover(UButton* NewHovered);

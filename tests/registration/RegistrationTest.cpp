@@ -99,11 +99,14 @@ TEST(RegistrationTest, IdenticalListsShareOneLister) {
     DependencyListerType Lister;
   };
   const FCase Cases[] = {
-      {"/Game/asset_scene/modelli/armadio/a_armadio_widget", ListClassDependenciesWoodPanels},
-      {"/Game/asset_scene/modelli/a_portavaligia_widget", ListClassDependenciesWoodPanels},
-      {"/Game/asset_scene/modelli/a_scrivania_widget", ListClassDependenciesWoodPanels},
-      {"/Game/asset_scene/modelli/a_lettosingolo_widget", ListClassDependenciesLeatherPanels},
-      {"/Game/asset_scene/modelli/a_sedia_widget", ListClassDependenciesLeatherPanels},
+      {"/Game/asset_scene/modelli/armadio/a_armadio_widget",
+       &a_armadio_widget_C::ListClassDependencies},
+      {"/Game/asset_scene/modelli/a_portavaligia_widget",
+       &a_armadio_widget_C::ListClassDependencies},
+      {"/Game/asset_scene/modelli/a_scrivania_widget", &a_armadio_widget_C::ListClassDependencies},
+      {"/Game/asset_scene/modelli/a_lettosingolo_widget",
+       &a_lettosingolo_widget_C::ListClassDependencies},
+      {"/Game/asset_scene/modelli/a_sedia_widget", &a_lettosingolo_widget_C::ListClassDependencies},
   };
   for (const FCase& Case : Cases) {
     ASSERT_TRUE(Listers.contains(FName(Case.PackagePath))) << Case.PackagePath;

@@ -1,12 +1,11 @@
 #pragma once
 // The reflected records of a finish panel class, made from its family and its row: the events
 // of the family, each a record that carries its event number to the shared operation, the 22
-// widget members and the two hover colours. A panel class file holds its row and one
-// FINISH_PANEL_CLASS line.
+// widget members and the two hover colours.
 
 #include <array>
 
-#include "Shared/ConvertedClass.h"
+#include "Shared/Runtime/ConvertedClass.h"
 #include "UMG/Button.h"
 #include "UMG/TextBlock.h"
 #include "asset_scene/modelli/FinishPanelEvents.h"
@@ -30,7 +29,7 @@ constexpr auto MakeFunctions() {
 }
 
 constexpr std::array<ReflectedPropertyRecord, 22> MakeWidgetRecords() {
-  using PropertyFlagSet::Widget;
+  constexpr uint64 Widget = PropertyFlagSet::Widget;
   std::array<ReflectedPropertyRecord, 22> Records{};
   Records[0] =
       ObjectRecord("pulsante_chiudimenu", Widget,
@@ -59,19 +58,17 @@ inline constexpr auto PropertyList = ReversedRecordList(Variables);
 
 }  // namespace FinishPanelClass
 
-// The class's records, descriptor, constructor and dynamic-class initializer from its row.
-#define FINISH_PANEL_CLASS(TClass, Table)                                                          \
-  namespace {                                                                                      \
-  constexpr auto Functions = FinishPanelClass::MakeFunctions<TClass, Table.Identity.Family>();     \
-  constexpr auto FunctionList = ConvertedClass::MakeFunctionList<Functions>();                     \
-  constexpr auto NativeFunctions = ConvertedClass::MakeNativeFunctionTable<Functions>();           \
-  constexpr ClassParameterBlock ClassParams = ConvertedClass::MakeClassParameterBlock<TClass>(     \
-      FunctionList, FinishPanelClass::PropertyList);                                               \
-  }                                                                                                \
-  constinit const ConvertedClassDescriptor TClass::Descriptor =                                    \
-      ConvertedClass::MakeDescriptor<TClass>(Table.Identity.PackagePath, Table.Identity.ClassName, \
-                                             ClassParams, NativeFunctions);                        \
-  TClass::TClass() : UFinishPanelWidget(Table) {}                                                  \
-  void TClass::InitializeDynamicClass(UDynamicClass* Class) {                                      \
-    InitializeFinishPanelClass(Class, Table);                                                      \
-  }
+// The rows of a panel class, from its table: the events of its family, the members of the
+// shared panel, its used assets followed by the engine dependencies of every panel, and the
+// dynamic-class initializer that builds its bindings and its tree. A class file writes
+//   CONVERTED_CLASS_ROWS_FROM(T, FinishPanelClassRows<T, Table>) {};
+// adding SharedDependencyLister where another panel's list is its very list.
+template <typename T, const FFinishPanelTable& Table>
+struct FinishPanelClassRows : ConvertedClass::DefaultRows<T> {
+  static constexpr const char* PackagePath = Table.Identity.PackagePath;
+  static constexpr auto Functions = FinishPanelClass::MakeFunctions<T, Table.Identity.Family>();
+  static constexpr auto Variables = FinishPanelClass::Variables;
+  static constexpr std::span<const CompactDependencyRow> UsedAssets = Table.UsedAssets;
+  static constexpr auto OwnDependencies = FinishPanelRows::EngineDependencies;
+  static void InitializeClass(UDynamicClass* Class) { InitializeFinishPanelClass(Class, Table); }
+};

@@ -4,10 +4,9 @@
 // panel design (tree builder, events, actions) is written once and reads only this row.
 
 #include <array>
+#include <span>
 
-#include "CoreUObject/ConvertedClasses.h"
-#include "asset_data/blueprint/avvio/AssetDependencyRows.h"
-#include "asset_data/blueprint/avvio/AssetDependencyTable.h"
+#include "Shared/Runtime/DependencyLists.h"
 
 // The two event sets of the panel classes: the three-group classes also declare five click
 // events of group-3 buttons that no tree creates.
@@ -63,8 +62,8 @@ struct FFinishPanelTable {
   FPanelIdentity Identity;
   FPanelFrame Frame;
   std::array<FFinishGroup, 2> Groups;
-  // The used-asset lister: entry k becomes UsedAssetList[k].
-  DependencyListerType ListDirectlyUsedAssets;
+  // The used-asset list: entry k becomes UsedAssetList[k], which the tree and the finishes read.
+  std::span<const CompactDependencyRow> UsedAssets;
 };
 
 // Rows shared by several tables.
@@ -151,19 +150,6 @@ inline constexpr auto WoodPanelAssets =
 inline constexpr auto LeatherPanelAssets = UsedAssetRows<23>(
     {21, 22, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 78, 72, 74, 73, 71, 75, 76, 77, 80, 79});
 
-// The listers of a used-asset list: the used assets, and the used assets followed by the
-// engine dependencies. One function per list, so that panels with the same list register the
-// very same lister.
-template <const auto& Rows>
-void ListUsedAssets(TArray<ClassDependencyEntry>& List) {
-  AppendDependencies(List, Rows);
-}
-template <const auto& Rows>
-void ListClassDependencies(TArray<ClassDependencyEntry>& List) {
-  ListUsedAssets<Rows>(List);
-  AppendDependencies(List, EngineDependencies);
-}
-
 // Materials of the wood list above for WoodLabels and for WoodLabelsSwapped, in label order.
 inline constexpr std::array<int32, 8> WoodPanelMaterials = {12, 17, 16, 18, 11, 14, 15, 13};
 inline constexpr std::array<int32, 8> WoodPanelMaterialsSwapped = {18, 17, 16, 12, 11, 14, 15, 13};
@@ -176,17 +162,6 @@ inline constexpr std::array<int32, 10> LeatherPanelMaterials = {14, 22, 21, 17, 
                                                                 20, 19, 18, 15, 16};
 
 }  // namespace FinishPanelRows
-
-// The listers of the shared lists: the wood panels (wardrobe, luggage rack, desk) and the
-// leather panels (single bed, chair).
-inline constexpr DependencyListerType ListUsedAssetsWoodPanels =
-    &FinishPanelRows::ListUsedAssets<FinishPanelRows::WoodPanelAssets>;
-inline constexpr DependencyListerType ListClassDependenciesWoodPanels =
-    &FinishPanelRows::ListClassDependencies<FinishPanelRows::WoodPanelAssets>;
-inline constexpr DependencyListerType ListUsedAssetsLeatherPanels =
-    &FinishPanelRows::ListUsedAssets<FinishPanelRows::LeatherPanelAssets>;
-inline constexpr DependencyListerType ListClassDependenciesLeatherPanels =
-    &FinishPanelRows::ListClassDependencies<FinishPanelRows::LeatherPanelAssets>;
 
 namespace FinishPanelRows {
 
@@ -209,7 +184,7 @@ constexpr FFinishPanelTable WoodRangePanel(const FPanelIdentity& Identity, const
             {Group2.Title, EFinishGrid::EightLabels, false, "VerticalBoxSlot_15",
              EightFinishes(WoodLabelsSwapped, WoodSwatchesSwapped, Group2.PartTag, Group2.Slot,
                            WoodPanelMaterialsSwapped, 10)}}},
-          ListUsedAssetsWoodPanels};
+          WoodPanelAssets};
 }
 
 // A panel of the eco-leather range on the leather panels' list: ten finishes on slot 1 of the
@@ -221,7 +196,7 @@ constexpr FFinishPanelTable LeatherRangePanel(const FPanelIdentity& Identity, co
           {{{Title, EFinishGrid::TenLabels, false, "VerticalBoxSlot_5",
              TenFinishes(LeatherLabels, 2, PartTag, 1, LeatherPanelMaterials)},
             {"Oggetto 02", EFinishGrid::Bare, true, "VerticalBoxSlot_15", TenInert(12)}}},
-          ListUsedAssetsLeatherPanels};
+          LeatherPanelAssets};
 }
 
 }  // namespace FinishPanelRows

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "Shared/MenuTreeParts.h"
+#include "Shared/Menus/MenuTreeParts.h"
 #include "UMG/Button.h"
 #include "UMG/HorizontalBox.h"
 #include "UMG/Image.h"

@@ -2,7 +2,7 @@
 // The widget tree of a finish panel, made from its row: a dark column at the right edge with
 // the title "Personalizza", a separator, two titled grids of swatch buttons and "Chiudi Menu".
 
-#include "Shared/WidgetTreeData.h"
+#include "Shared/Runtime/WidgetTreeData.h"
 #include "asset_scene/modelli/FinishPanelTable.h"
 
 // Used-asset positions that every panel's tree reads.

@@ -4,9 +4,9 @@
 #include "Engine/Assets.h"
 #include "Engine/GameplayStatics.h"
 #include "Engine/StaticMeshComponent.h"
-#include "Shared/EventGraph.h"
-#include "Shared/MenuHandlers.h"
-#include "Shared/WidgetTreeData.h"
+#include "Shared/Menus/MenuHandlers.h"
+#include "Shared/Runtime/EventGraph.h"
+#include "Shared/Runtime/WidgetTreeData.h"
 #include "UMG/Button.h"
 #include "UMG/TextBlock.h"
 #include "UMG/WidgetTree.h"
@@ -130,7 +130,6 @@ void UFinishPanelWidget::Close() {
 }
 
 void InitializeFinishPanelClass(UDynamicClass* Class, const FFinishPanelTable& Table) {
-  ConvertedClass::InitializeDynamicClass(Class, Table.ListDirectlyUsedAssets);
   if (Table.Identity.Family == EFinishPanelFamily::ThreeGroup) {
     AddMenuBindings(Class, Bindings<EFinishPanelFamily::ThreeGroup>.data(),
                     Bindings<EFinishPanelFamily::ThreeGroup>.size());

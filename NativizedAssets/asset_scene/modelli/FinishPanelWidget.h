@@ -4,7 +4,7 @@
 // table of FinishPanelTable.h); every reflected event runs RunEvent with its number.
 
 #include "CoreUObject/ConvertedClasses.h"
-#include "Shared/ConvertedClass.h"
+#include "Shared/Runtime/ConvertedClass.h"
 #include "SlateCore/SlateColor.h"
 #include "UMG/UserWidget.h"
 #include "asset_scene/modelli/FinishPanelTable.h"
@@ -66,13 +66,6 @@ class UFinishPanelWidget : public UUserWidget {
   const FFinishPanelTable& PanelTable;
 };
 
-// The dynamic-class initializer of every panel class: used assets, the bindings of its family
-// and the widget tree of its row.
+// The class-specific part of every panel class's dynamic-class initializer, after its used
+// assets: the bindings of its family and the widget tree of its row.
 void InitializeFinishPanelClass(UDynamicClass* Class, const FFinishPanelTable& Table);
-
-// The declaration of a panel class over the shared panel: its registration routines and the
-// constructor that hands the shared panel the class's row.
-#define FINISH_PANEL_CLASS_BODY(TClass)     \
-  CONVERTED_CLASS_BODY(TClass, UUserWidget) \
- public:                                    \
-  TClass();

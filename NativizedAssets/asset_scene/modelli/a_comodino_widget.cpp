@@ -19,12 +19,11 @@ constexpr FFinishPanelTable Table = {
       {"Comodino Cassetto", EFinishGrid::EightLabels, false, "VerticalBoxSlot_15",
        EightFinishes(WoodLabelsSwapped, WoodSwatchesSwapped, "a_comodino", 1,
                      {11, 18, 17, 15, 16, 13, 14, 12}, 10)}}},
-    &ListUsedAssets<UsedAssets>};
+    UsedAssets};
 
 }  // namespace
 
-FINISH_PANEL_CLASS(a_comodino_widget_C, Table)
+CONVERTED_CLASS_ROWS_FROM(a_comodino_widget_C, FinishPanelClassRows<a_comodino_widget_C, Table>){};
+DEFINE_CONVERTED_CLASS(a_comodino_widget_C)
 
-void a_comodino_widget_C::ListClassDependencies(TArray<ClassDependencyEntry>& List) {
-  FinishPanelRows::ListClassDependencies<UsedAssets>(List);
-}
+a_comodino_widget_C::a_comodino_widget_C() : UFinishPanelWidget(Table) {}

@@ -4,6 +4,7 @@
 #include "asset_scene/modelli/FinishPanelWidget.h"
 
 class a_comodino_widget_C : public UFinishPanelWidget {
-  FINISH_PANEL_CLASS_BODY(a_comodino_widget_C)
-  static void ListClassDependencies(TArray<ClassDependencyEntry>& List);
+  CONVERTED_CLASS_BODY(a_comodino_widget_C, UFinishPanelWidget)
+ public:
+  a_comodino_widget_C();
 };

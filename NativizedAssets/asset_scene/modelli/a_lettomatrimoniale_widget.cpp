@@ -17,12 +17,12 @@ constexpr FFinishPanelTable Table = {
        TenFinishes(LeatherLabels, 2, "a_lettomatrimoniale", 1,
                    {14, 21, 22, 13, 20, 19, 18, 17, 16, 15})},
       {"Oggetto 02", EFinishGrid::Bare, true, "VerticalBoxSlot_15", TenInert(12)}}},
-    &ListUsedAssets<UsedAssets>};
+    UsedAssets};
 
 }  // namespace
 
-FINISH_PANEL_CLASS(a_lettomatrimoniale_widget_C, Table)
+CONVERTED_CLASS_ROWS_FROM(a_lettomatrimoniale_widget_C,
+                          FinishPanelClassRows<a_lettomatrimoniale_widget_C, Table>){};
+DEFINE_CONVERTED_CLASS(a_lettomatrimoniale_widget_C)
 
-void a_lettomatrimoniale_widget_C::ListClassDependencies(TArray<ClassDependencyEntry>& List) {
-  FinishPanelRows::ListClassDependencies<UsedAssets>(List);
-}
+a_lettomatrimoniale_widget_C::a_lettomatrimoniale_widget_C() : UFinishPanelWidget(Table) {}

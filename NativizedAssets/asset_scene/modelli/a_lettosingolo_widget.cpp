@@ -12,4 +12,8 @@ constexpr FFinishPanelTable Table = LeatherRangePanel(
 
 }  // namespace
 
-FINISH_PANEL_CLASS(a_lettosingolo_widget_C, Table)
+CONVERTED_CLASS_ROWS_FROM(a_lettosingolo_widget_C,
+                          FinishPanelClassRows<a_lettosingolo_widget_C, Table>){};
+DEFINE_CONVERTED_CLASS(a_lettosingolo_widget_C)
+
+a_lettosingolo_widget_C::a_lettosingolo_widget_C() : UFinishPanelWidget(Table) {}

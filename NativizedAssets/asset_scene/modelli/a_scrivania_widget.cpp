@@ -1,6 +1,7 @@
 #include "asset_scene/modelli/a_scrivania_widget.h"
 
 #include "asset_scene/modelli/FinishPanelClass.h"
+#include "asset_scene/modelli/armadio/a_armadio_widget.h"
 
 namespace {
 using namespace FinishPanelRows;
@@ -13,4 +14,11 @@ constexpr FFinishPanelTable Table = WoodRangePanel(
 
 }  // namespace
 
-FINISH_PANEL_CLASS(a_scrivania_widget_C, Table)
+CONVERTED_CLASS_ROWS_FROM(a_scrivania_widget_C, FinishPanelClassRows<a_scrivania_widget_C, Table>) {
+  // The same list as the wardrobe panel's: its very lister.
+  static constexpr DependencyListerType SharedDependencyLister =
+      &a_armadio_widget_C::ListClassDependencies;
+};
+DEFINE_CONVERTED_CLASS(a_scrivania_widget_C)
+
+a_scrivania_widget_C::a_scrivania_widget_C() : UFinishPanelWidget(Table) {}

@@ -1,6 +1,7 @@
 #include "asset_scene/modelli/a_sedia_widget.h"
 
 #include "asset_scene/modelli/FinishPanelClass.h"
+#include "asset_scene/modelli/a_lettosingolo_widget.h"
 
 namespace {
 using namespace FinishPanelRows;
@@ -12,4 +13,11 @@ constexpr FFinishPanelTable Table = LeatherRangePanel(
 
 }  // namespace
 
-FINISH_PANEL_CLASS(a_sedia_widget_C, Table)
+CONVERTED_CLASS_ROWS_FROM(a_sedia_widget_C, FinishPanelClassRows<a_sedia_widget_C, Table>) {
+  // The same list as the single-bed panel's: its very lister.
+  static constexpr DependencyListerType SharedDependencyLister =
+      &a_lettosingolo_widget_C::ListClassDependencies;
+};
+DEFINE_CONVERTED_CLASS(a_sedia_widget_C)
+
+a_sedia_widget_C::a_sedia_widget_C() : UFinishPanelWidget(Table) {}

@@ -4,5 +4,7 @@
 #include "asset_scene/modelli/FinishPanelWidget.h"
 
 class a_sedia_widget_C : public UFinishPanelWidget {
-  FINISH_PANEL_CLASS_BODY(a_sedia_widget_C)
+  CONVERTED_CLASS_BODY(a_sedia_widget_C, UFinishPanelWidget)
+ public:
+  a_sedia_widget_C();
 };

@@ -17,12 +17,12 @@ constexpr FFinishPanelTable Table = {
        EightFinishes(WoodLabels, WoodSwatches, "a_specchiera", 0, {12, 17, 18, 11, 16, 15, 14, 13},
                      10)},
       {"Oggetto 02", EFinishGrid::Bare, true, "VerticalBoxSlot_15", TenInert(10)}}},
-    &ListUsedAssets<UsedAssets>};
+    UsedAssets};
 
 }  // namespace
 
-FINISH_PANEL_CLASS(a_specchiera_widget_C, Table)
+CONVERTED_CLASS_ROWS_FROM(a_specchiera_widget_C,
+                          FinishPanelClassRows<a_specchiera_widget_C, Table>){};
+DEFINE_CONVERTED_CLASS(a_specchiera_widget_C)
 
-void a_specchiera_widget_C::ListClassDependencies(TArray<ClassDependencyEntry>& List) {
-  FinishPanelRows::ListClassDependencies<UsedAssets>(List);
-}
+a_specchiera_widget_C::a_specchiera_widget_C() : UFinishPanelWidget(Table) {}

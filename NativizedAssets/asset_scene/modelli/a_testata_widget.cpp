@@ -20,12 +20,11 @@ constexpr FFinishPanelTable Table = {
       {"Testiera Letto Interno", EFinishGrid::EightLabels, false, "VerticalBoxSlot_16",
        EightFinishes(WoodLabels, WoodSwatchesSwapped, "a_testata", 1,
                      {11, 18, 17, 15, 16, 13, 14, 12}, 10)}}},
-    &ListUsedAssets<UsedAssets>};
+    UsedAssets};
 
 }  // namespace
 
-FINISH_PANEL_CLASS(a_testata_widget_C, Table)
+CONVERTED_CLASS_ROWS_FROM(a_testata_widget_C, FinishPanelClassRows<a_testata_widget_C, Table>){};
+DEFINE_CONVERTED_CLASS(a_testata_widget_C)
 
-void a_testata_widget_C::ListClassDependencies(TArray<ClassDependencyEntry>& List) {
-  FinishPanelRows::ListClassDependencies<UsedAssets>(List);
-}
+a_testata_widget_C::a_testata_widget_C() : UFinishPanelWidget(Table) {}

@@ -15,12 +15,12 @@ constexpr FFinishPanelTable Table = {
     {.BackgroundAlpha = 0.7f, .TitlePaddingTop = 50, .GridPaddingTop = 20},
     {{{"Oggetto 01", EFinishGrid::Bare, false, "VerticalBoxSlot_5", TenInert(2)},
       {"Oggetto 02", EFinishGrid::Bare, false, "VerticalBoxSlot_15", TenInert(2)}}},
-    &ListUsedAssets<UsedAssets>};
+    UsedAssets};
 
 }  // namespace
 
-FINISH_PANEL_CLASS(cambiomateriale_widget_C, Table)
+CONVERTED_CLASS_ROWS_FROM(cambiomateriale_widget_C,
+                          FinishPanelClassRows<cambiomateriale_widget_C, Table>){};
+DEFINE_CONVERTED_CLASS(cambiomateriale_widget_C)
 
-void cambiomateriale_widget_C::ListClassDependencies(TArray<ClassDependencyEntry>& List) {
-  FinishPanelRows::ListClassDependencies<UsedAssets>(List);
-}
+cambiomateriale_widget_C::cambiomateriale_widget_C() : UFinishPanelWidget(Table) {}

@@ -5,6 +5,7 @@
 #include "asset_scene/modelli/FinishPanelWidget.h"
 
 class cambiomateriale_widget_C : public UFinishPanelWidget {
-  FINISH_PANEL_CLASS_BODY(cambiomateriale_widget_C)
-  static void ListClassDependencies(TArray<ClassDependencyEntry>& List);
+  CONVERTED_CLASS_BODY(cambiomateriale_widget_C, UFinishPanelWidget)
+ public:
+  cambiomateriale_widget_C();
 };

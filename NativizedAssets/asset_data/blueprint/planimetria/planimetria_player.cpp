@@ -7,61 +7,58 @@
 #include "Engine/KismetMathLibrary.h"
 #include "Engine/MovementComponent.h"
 #include "Engine/SpringArmComponent.h"
-#include "Shared/ActorSupport.h"
-#include "asset_data/blueprint/avvio/AssetDependencyTable.h"
+#include "Shared/Runtime/ActorSupport.h"
+
+CONVERTED_CLASS_ROWS(planimetria_player_C) {
+  static constexpr const char* PackagePath =
+      "/Game/asset_data/blueprint/planimetria/planimetria_player";
+  static constexpr ReflectedFunction<ThisClass> Functions[] = {
+      Event("ReceiveTick", EFunctionKind::EngineEvent, &ThisClass::ReceiveTick,
+            DeltaSecondsParameter),
+      Event("InpAxisEvt_Muovi_Destra/Sinistra_K2Node_InputAxisEvent_4", EFunctionKind::Handler,
+            &ThisClass::InpAxisEvt_Muovi_Destra_Sinistra_K2Node_InputAxisEvent_4,
+            AxisValueParameter),
+      Event("InpAxisEvt_Muovi_Avanti/Indietro_K2Node_InputAxisEvent_3", EFunctionKind::Handler,
+            &ThisClass::InpAxisEvt_Muovi_Avanti_Indietro_K2Node_InputAxisEvent_3,
+            AxisValueParameter),
+      Event("InpAxisEvt_Zoom_K2Node_InputAxisEvent_2", EFunctionKind::Handler,
+            &ThisClass::InpAxisEvt_Zoom_K2Node_InputAxisEvent_2, AxisValueParameter),
+  };
+
+  static constexpr std::array Variables = {
+      CONVERTED_OBJECT_VARIABLE(Component, FloatingPawnMovement, UFloatingPawnMovement),
+      CONVERTED_OBJECT_VARIABLE(Component, Camera, UCameraComponent),
+      CONVERTED_OBJECT_VARIABLE(Component, SpringArm, USpringArmComponent),
+      CONVERTED_OBJECT_VARIABLE(Component, DefaultSceneRoot, USceneComponent),
+      CONVERTED_FLOAT_VARIABLE(Setting, MinZoomValue),
+      CONVERTED_FLOAT_VARIABLE(Setting, MaxZoomValue),
+      CONVERTED_FLOAT_VARIABLE(Setting, ZoomStep),
+      CONVERTED_FLOAT_VARIABLE(AdvancedSetting, zoomTargetValue),
+      CONVERTED_FLOAT_VARIABLE(GraphMember, K2Node_InputAxisEvent_AxisValue_2),
+      CONVERTED_FLOAT_VARIABLE(GraphMember, K2Node_InputAxisEvent_AxisValue_1),
+      CONVERTED_FLOAT_VARIABLE(GraphMember, K2Node_InputAxisEvent_AxisValue),
+      CONVERTED_FLOAT_VARIABLE(GraphMember, K2Node_Event_DeltaSeconds),
+  };
+  // Entries that ListClassDependencies appends after the (empty) used assets.
+  static constexpr CompactDependencyRow OwnDependencies[] = {
+      {8, 0x01},    // SceneComponent
+      {151, 0x01},  // SpringArmComponent
+      {100, 0x01},  // CameraComponent
+      {152, 0x01},  // FloatingPawnMovement
+      {16, 0x02},   // KismetMathLibrary
+      {11, 0x02},   // Actor
+      {102, 0x01},  // Pawn
+      {38, 0x01},   // PointerToUberGraphFrame
+      {106, 0x02},  // AIController
+  };
+  // The input-axis bindings.
+  static void InitializeClass(UDynamicClass * Class);
+};
+DEFINE_CONVERTED_CLASS(planimetria_player_C)
 
 namespace {
-using namespace ConvertedClass;
-using ThisClass = planimetria_player_C;
-
-constexpr ReflectedFunction<ThisClass> Functions[] = {
-    Event("ReceiveTick", EFunctionKind::EngineEvent, &ThisClass::ReceiveTick,
-          DeltaSecondsParameter),
-    Event("InpAxisEvt_Muovi_Destra/Sinistra_K2Node_InputAxisEvent_4", EFunctionKind::Handler,
-          &ThisClass::InpAxisEvt_Muovi_Destra_Sinistra_K2Node_InputAxisEvent_4, AxisValueParameter),
-    Event("InpAxisEvt_Muovi_Avanti/Indietro_K2Node_InputAxisEvent_3", EFunctionKind::Handler,
-          &ThisClass::InpAxisEvt_Muovi_Avanti_Indietro_K2Node_InputAxisEvent_3, AxisValueParameter),
-    Event("InpAxisEvt_Zoom_K2Node_InputAxisEvent_2", EFunctionKind::Handler,
-          &ThisClass::InpAxisEvt_Zoom_K2Node_InputAxisEvent_2, AxisValueParameter),
-};
-constexpr auto FunctionList = MakeFunctionList<Functions>();
-constexpr auto NativeFunctions = MakeNativeFunctionTable<Functions>();
-
-constexpr std::array Variables = {
-    CONVERTED_OBJECT_VARIABLE(PropertyFlagSet::Component, FloatingPawnMovement,
-                              UFloatingPawnMovement),
-    CONVERTED_OBJECT_VARIABLE(PropertyFlagSet::Component, Camera, UCameraComponent),
-    CONVERTED_OBJECT_VARIABLE(PropertyFlagSet::Component, SpringArm, USpringArmComponent),
-    CONVERTED_OBJECT_VARIABLE(PropertyFlagSet::Component, DefaultSceneRoot, USceneComponent),
-    CONVERTED_FLOAT_VARIABLE(PropertyFlagSet::Setting, MinZoomValue),
-    CONVERTED_FLOAT_VARIABLE(PropertyFlagSet::Setting, MaxZoomValue),
-    CONVERTED_FLOAT_VARIABLE(PropertyFlagSet::Setting, ZoomStep),
-    CONVERTED_FLOAT_VARIABLE(PropertyFlagSet::AdvancedSetting, zoomTargetValue),
-    CONVERTED_FLOAT_VARIABLE(PropertyFlagSet::GraphMember, K2Node_InputAxisEvent_AxisValue_2),
-    CONVERTED_FLOAT_VARIABLE(PropertyFlagSet::GraphMember, K2Node_InputAxisEvent_AxisValue_1),
-    CONVERTED_FLOAT_VARIABLE(PropertyFlagSet::GraphMember, K2Node_InputAxisEvent_AxisValue),
-    CONVERTED_FLOAT_VARIABLE(PropertyFlagSet::GraphMember, K2Node_Event_DeltaSeconds),
-};
-constexpr auto PropertyList = ReversedRecordList(Variables);
-
-constexpr ClassParameterBlock ClassParams =
-    MakeClassParameterBlock<ThisClass>(FunctionList, PropertyList);
-
-// Entries that ListClassDependencies appends after the (empty) used assets.
-constexpr CompactDependencyRow OwnDependencies[] = {
-    {8, 0x01},    // SceneComponent
-    {151, 0x01},  // SpringArmComponent
-    {100, 0x01},  // CameraComponent
-    {152, 0x01},  // FloatingPawnMovement
-    {16, 0x02},   // KismetMathLibrary
-    {11, 0x02},   // Actor
-    {102, 0x01},  // Pawn
-    {38, 0x01},   // PointerToUberGraphFrame
-    {106, 0x02},  // AIController
-};
-
 // The three axes and the handlers that receive them, in binding order.
-constexpr std::pair<const char*, const char*> AxisBindings[] = {
+constexpr FInputAxisBindingRow AxisBindings[] = {
     {"Muovi_Destra/Sinistra", "InpAxisEvt_Muovi_Destra/Sinistra_K2Node_InputAxisEvent_4"},
     {"Muovi_Avanti/Indietro", "InpAxisEvt_Muovi_Avanti/Indietro_K2Node_InputAxisEvent_3"},
     {"Zoom", "InpAxisEvt_Zoom_K2Node_InputAxisEvent_2"},
@@ -72,10 +69,6 @@ void AttachKeepingRelative(USceneComponent* Child, USceneComponent* Parent) {
                           EAttachmentRule::KeepRelative, EAttachmentRule::KeepRelative, false);
 }
 }  // namespace
-
-constinit const ConvertedClassDescriptor planimetria_player_C::Descriptor =
-    MakeDescriptor<ThisClass>("/Game/asset_data/blueprint/planimetria/planimetria_player",
-                              "planimetria_player_C", ClassParams, NativeFunctions);
 
 planimetria_player_C::planimetria_player_C() {
   DefaultSceneRoot = CreateDefaultSubobject<USceneComponent>(FName("DefaultSceneRoot"));
@@ -124,23 +117,8 @@ void planimetria_player_C::PostLoadSubobjects(FObjectInstancingGraph* OuterInsta
   MarkComponentsNative({DefaultSceneRoot, SpringArm, Camera, FloatingPawnMovement});
 }
 
-void planimetria_player_C::ListClassDependencies(TArray<ClassDependencyEntry>& List) {
-  ListDirectAssetsEmpty(List);
-  AppendDependencies(List, OwnDependencies);
-}
-
-void planimetria_player_C::InitializeDynamicClass(UDynamicClass* Class) {
-  ConvertedClass::InitializeDynamicClass(Class, &ListDirectAssetsEmpty);
-  auto* Binding = NewObject<UInputAxisDelegateBinding>(Class, FName("InputAxisDelegateBinding_1"));
-  if (!Binding) return;
-  Class->DynamicBindingObjects.push_back(Binding);
-  Binding->InputAxisDelegateBindings.assign(std::size(AxisBindings),
-                                            FBlueprintInputAxisDelegateBinding{});
-  for (size_t Index = 0; Index < std::size(AxisBindings); ++Index) {
-    Binding->InputAxisDelegateBindings[Index].InputAxisName = FName(AxisBindings[Index].first);
-    Binding->InputAxisDelegateBindings[Index].FunctionNameToBind =
-        FName(AxisBindings[Index].second);
-  }
+void ConvertedClass::Rows<planimetria_player_C>::InitializeClass(UDynamicClass* Class) {
+  AddInputAxisBindings(Class, AxisBindings);
 }
 
 float planimetria_player_C::ZoomTargetAfter(float Target, float AxisValue, float ZoomStep,

@@ -3,7 +3,7 @@
 // the floor by two axes and zoomed by a third; each frame the arm eases towards the zoom target.
 
 #include "Engine/Pawn.h"
-#include "Shared/ConvertedClass.h"
+#include "Shared/Runtime/ConvertedClass.h"
 
 class UCameraComponent;
 class UFloatingPawnMovement;
@@ -17,7 +17,6 @@ class planimetria_player_C : public APawn {
 
   planimetria_player_C();
   void PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph) override;
-  static void ListClassDependencies(TArray<ClassDependencyEntry>& List);
 
   // The zoom target after a zoom value v: v * ZoomStep added, then kept in [Min, Max]; a sum
   // that is not a number gives Min.

@@ -13,4 +13,7 @@ constexpr FFinishPanelTable Table = WoodRangePanel(
 
 }  // namespace
 
-FINISH_PANEL_CLASS(a_armadio_widget_C, Table)
+CONVERTED_CLASS_ROWS_FROM(a_armadio_widget_C, FinishPanelClassRows<a_armadio_widget_C, Table>){};
+DEFINE_CONVERTED_CLASS(a_armadio_widget_C)
+
+a_armadio_widget_C::a_armadio_widget_C() : UFinishPanelWidget(Table) {}
