@@ -110,9 +110,7 @@ bool FEngine::Init(const FEngineStartup& Startup) {
            GameConfig->DescribeBadLines());
   }
 
-  *Catalogue = FAssetCatalogue();
-  if (!Catalogue->LoadFromFile(ContentDir + "/assets.json")) return false;
-  SetContentLoader([this](const std::string& Path) { return Catalogue->Load(Path); });
+  if (!InstallAssetCatalogue(ContentDir)) return false;
 
   InputAxisMappings.clear();
   LoadAxisMappings(ContentDir + "/Config/DefaultInput.ini", InputAxisMappings);
@@ -139,7 +137,6 @@ void FEngine::Shutdown() {
   EndWorld();
   PendingTravelMap.clear();
   ReleaseEngineGameUserSettings();
-  SetContentLoader(nullptr);
   CollectGarbage();
   InputAxisMappings.clear();
   *GameConfig = FIniFile();
@@ -157,6 +154,14 @@ UGameUserSettings* FEngine::GetGameUserSettings() const {
 
 void FEngine::SetGameUserSettings(UGameUserSettings* Settings) {
   GameUserSettings = Settings;
+}
+
+bool FEngine::InstallAssetCatalogue(const std::string& Directory) {
+  FAssetCatalogue Read;
+  if (!Read.LoadFromFile(Directory + "/assets.json")) return false;
+  *Catalogue = std::move(Read);
+  SetContentLoader([this](const std::string& Path) { return Catalogue->Load(Path); });
+  return true;
 }
 
 std::string FEngine::FindMap(const std::string& MapName) const {
