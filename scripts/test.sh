@@ -8,3 +8,5 @@ build="${BUILD_DIR:-$root/build}"
 bash "$root/scripts/configure.sh" "$build" ${CMAKE_ARGS:-}
 cmake --build "$build" -j "$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+# The suites once more in one process, in random order: no suite may depend on another's state.
+"$build/tests/quorvella_tests" --gtest_shuffle --gtest_brief=1
