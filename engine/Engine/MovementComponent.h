@@ -8,6 +8,7 @@ class APawn;
 class UMovementComponent : public UActorComponent {
   DECLARE_ENGINE_CLASS(UMovementComponent, UActorComponent)
  public:
+  void ReportNativeReferences(FReferenceCollector& Collector) override;
   USceneComponent* UpdatedComponent = nullptr;
   FVector Velocity;
 };

@@ -34,7 +34,11 @@ void FGameViewport::AddWidget(UUserWidget* Widget, int32 ZOrder) {
 bool FGameViewport::RemoveWidget(const UUserWidget* Widget) {
   const auto Removed = std::erase_if(
       Entries, [Widget](const FEntry& Entry) { return Widget && Entry.Widget.Get() == Widget; });
-  if (Removed > 0) RecordChange(EChangeKind::ViewportRemove, Widget);
+  if (Removed > 0) {
+    RecordChange(EChangeKind::ViewportRemove, Widget);
+    // Nothing else may hold the widget: the end of the frame frees it then.
+    RequestGarbageCollection();
+  }
   return Removed > 0;
 }
 
@@ -57,6 +61,14 @@ void FGameViewport::Clear() {
   Entries.clear();
   HoveredButton = nullptr;
   PressedButton = nullptr;
+  RequestGarbageCollection();
+}
+
+void FGameViewport::AddReferencedObjects(FReferenceCollector& Collector) {
+  for (const FEntry& Entry : Entries) {
+    UUserWidget* Widget = Entry.Widget.Get();
+    Collector.AddReferencedObject(Widget);
+  }
 }
 
 float FGameViewport::GetDPIScale() const {
