@@ -11,9 +11,11 @@
 #include "Engine/Engine.h"
 #include "Engine/GameUserSettings.h"
 #include "Engine/Pawn.h"
+#include "Engine/SpringArmComponent.h"
 #include "Engine/World.h"
 #include "Launch/ViewportInput.h"
 #include "UMG/GameViewport.h"
+#include "asset_data/blueprint/planimetria/planimetria_player.h"
 
 namespace {
 
@@ -301,8 +303,18 @@ void FVisitorConsole::PrintWhere() {
   const FVector At = Pawn->GetActorLocation();
   const FRotator Look = Player->GetControlRotation();
   Out << std::fixed << std::setprecision(2) << "standing at (" << At.X << ", " << At.Y << ", "
-      << At.Z << "), looking pitch " << Look.Pitch << " yaw " << Look.Yaw << std::defaultfloat
-      << "\n";
+      << At.Z << "), looking pitch " << Look.Pitch << " yaw " << Look.Yaw;
+  // The floor plan's camera also tells how high it hangs and where the zoom is taking it.
+  if (const auto* FloorPlan = Cast<planimetria_player_C>(Pawn)) {
+    Out << ", arm ";
+    if (IsValid(FloorPlan->SpringArm)) {
+      Out << FloorPlan->SpringArm->TargetArmLength;
+    } else {
+      Out << "none";
+    }
+    Out << ", zoom target " << FloorPlan->zoomTargetValue;
+  }
+  Out << std::defaultfloat << "\n";
 }
 
 void FVisitorConsole::PrintScene() {

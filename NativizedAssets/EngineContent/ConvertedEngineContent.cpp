@@ -3,15 +3,6 @@
 #include "CoreUObject/Package.h"
 
 namespace {
-using namespace ConvertedClass;
-
-constexpr ClassParameterBlock SkySphereParams = MakeClassParameterBlock<BP_Sky_Sphere_C>();
-constexpr ClassParameterBlock DefaultCursorParams = MakeClassParameterBlock<DefaultCursor_C>();
-constexpr ClassParameterBlock HDRIBackdropParams = MakeClassParameterBlock<HDRIBackdrop_C>();
-constexpr ClassParameterBlock SunSkyParams = MakeClassParameterBlock<SunSky_C>();
-constexpr ClassParameterBlock TextEditBeamCursorParams =
-    MakeClassParameterBlock<TextEditBeamCursor_C>();
-
 // An enumeration stands in as a bare field object of its name in its package.
 UObject* FindOrCreateEnumObject(const ConvertedEnumDescriptor& Enum) {
   UPackage* Package = FindOrCreateTypePackage(Enum.PackagePath);
@@ -26,36 +17,36 @@ UObject* GetNiagaraEnum() {
 }
 }  // namespace
 
-constinit const ConvertedClassDescriptor BP_Sky_Sphere_C::Descriptor =
-    MakeDescriptor<BP_Sky_Sphere_C>("/Engine/EngineSky/BP_Sky_Sphere", "BP_Sky_Sphere_C",
-                                    SkySphereParams);
-constinit const ConvertedClassDescriptor DefaultCursor_C::Descriptor =
-    MakeDescriptor<DefaultCursor_C>("/PixelStreaming/DefaultCursor", "DefaultCursor_C",
-                                    DefaultCursorParams);
-constinit const ConvertedClassDescriptor HDRIBackdrop_C::Descriptor =
-    MakeDescriptor<HDRIBackdrop_C>("/HDRIBackdrop/Blueprints/HDRIBackdrop", "HDRIBackdrop_C",
-                                   HDRIBackdropParams);
-constinit const ConvertedClassDescriptor SunSky_C::Descriptor =
-    MakeDescriptor<SunSky_C>("/SunPosition/SunSky", "SunSky_C", SunSkyParams);
-constinit const ConvertedClassDescriptor TextEditBeamCursor_C::Descriptor =
-    MakeDescriptor<TextEditBeamCursor_C>("/PixelStreaming/TextEditBeamCursor",
-                                         "TextEditBeamCursor_C", TextEditBeamCursorParams);
+// Platform content: no rows but the path, and the module's shared empty lister.
+template <typename T>
+struct EngineContentRows : ConvertedClass::DefaultRows<T> {
+  static constexpr DependencyListerType SharedDependencyLister = &ListDirectAssetsEmpty;
+};
 
-void BP_Sky_Sphere_C::InitializeDynamicClass(UDynamicClass* Class) {
-  ConvertedClass::InitializeDynamicClass(Class, &ListDirectAssetsEmpty);
-}
-void DefaultCursor_C::InitializeDynamicClass(UDynamicClass* Class) {
-  ConvertedClass::InitializeDynamicClass(Class, &ListDirectAssetsEmpty);
-}
-void HDRIBackdrop_C::InitializeDynamicClass(UDynamicClass* Class) {
-  ConvertedClass::InitializeDynamicClass(Class, &ListDirectAssetsEmpty);
-}
-void SunSky_C::InitializeDynamicClass(UDynamicClass* Class) {
-  ConvertedClass::InitializeDynamicClass(Class, &ListDirectAssetsEmpty);
-}
-void TextEditBeamCursor_C::InitializeDynamicClass(UDynamicClass* Class) {
-  ConvertedClass::InitializeDynamicClass(Class, &ListDirectAssetsEmpty);
-}
+CONVERTED_CLASS_ROWS_FROM(BP_Sky_Sphere_C, EngineContentRows<BP_Sky_Sphere_C>) {
+  static constexpr const char* PackagePath = "/Engine/EngineSky/BP_Sky_Sphere";
+};
+DEFINE_CONVERTED_CLASS(BP_Sky_Sphere_C)
+
+CONVERTED_CLASS_ROWS_FROM(DefaultCursor_C, EngineContentRows<DefaultCursor_C>) {
+  static constexpr const char* PackagePath = "/PixelStreaming/DefaultCursor";
+};
+DEFINE_CONVERTED_CLASS(DefaultCursor_C)
+
+CONVERTED_CLASS_ROWS_FROM(HDRIBackdrop_C, EngineContentRows<HDRIBackdrop_C>) {
+  static constexpr const char* PackagePath = "/HDRIBackdrop/Blueprints/HDRIBackdrop";
+};
+DEFINE_CONVERTED_CLASS(HDRIBackdrop_C)
+
+CONVERTED_CLASS_ROWS_FROM(SunSky_C, EngineContentRows<SunSky_C>) {
+  static constexpr const char* PackagePath = "/SunPosition/SunSky";
+};
+DEFINE_CONVERTED_CLASS(SunSky_C)
+
+CONVERTED_CLASS_ROWS_FROM(TextEditBeamCursor_C, EngineContentRows<TextEditBeamCursor_C>) {
+  static constexpr const char* PackagePath = "/PixelStreaming/TextEditBeamCursor";
+};
+DEFINE_CONVERTED_CLASS(TextEditBeamCursor_C)
 
 constinit const std::array<ConvertedEnumDescriptor, 5> ConvertedNiagaraEnums = {{
     {"/Niagara/Enums/ENiagara_Float4Channel", "ENiagara_Float4Channel", &GetNiagaraEnum<0>},

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "Engine/Actor.h"
-#include "Shared/ConvertedClass.h"
+#include "Shared/Runtime/ConvertedClass.h"
 #include "UMG/UserWidget.h"
 
 class BP_Sky_Sphere_C : public AActor {

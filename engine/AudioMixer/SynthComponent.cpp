@@ -8,11 +8,11 @@ IMPLEMENT_ENGINE_CLASS(USynthComponent, "/Script/AudioMixer", "SynthComponent", 
 void USynthComponent::Start() {
   // Starting a playing synth restarts it; the trace shows each start.
   bIsSynthPlaying = true;
-  RecordSceneChange(ESceneChange::SoundPlay, this);
+  RecordSceneChange(EChangeKind::SoundPlay, this);
 }
 
 void USynthComponent::Stop() {
   if (!bIsSynthPlaying) return;
   bIsSynthPlaying = false;
-  RecordSceneChange(ESceneChange::SoundStop, this);
+  RecordSceneChange(EChangeKind::SoundStop, this);
 }

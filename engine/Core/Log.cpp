@@ -23,11 +23,6 @@ std::string_view ELogVerbosity::ToString(Type Verbosity) {
   }
 }
 
-FOutputLog& FOutputLog::Get() {
-  static FOutputLog Instance;
-  return Instance;
-}
-
 void FOutputLog::Write(std::string_view Category, ELogVerbosity::Type Verbosity,
                        std::string Message) {
   if (Verbosity == ELogVerbosity::NoLogging || Verbosity > MaxVerbosity) return;

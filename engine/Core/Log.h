@@ -35,6 +35,7 @@ class FOutputLog {
  public:
   using FSink = std::function<void(const FLogLine&)>;
 
+  // Engine state (Launch/EngineState.h).
   static FOutputLog& Get();
 
   void Write(std::string_view Category, ELogVerbosity::Type Verbosity, std::string Message);

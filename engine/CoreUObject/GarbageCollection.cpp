@@ -9,6 +9,7 @@
 namespace {
 
 bool GCollectionRequested = true;
+uint64 GCollectionCount = 0;
 int32 GGuardDepth = 0;
 
 // Never destroyed: holders with static storage deregister during exit.
@@ -227,6 +228,10 @@ bool IsGarbageCollectionRequested() {
   return GCollectionRequested;
 }
 
+uint64 GetGarbageCollectionCount() {
+  return GCollectionCount;
+}
+
 int32 CollectGarbage() {
   if (IsGarbageCollectionLocked()) {
     UE_LOG("LogGarbage", ELogVerbosity::Warning,
@@ -236,6 +241,7 @@ int32 CollectGarbage() {
   GCollectionRequested = false;
   // Objects created while the collection runs (none should be) are left for the next one.
   const int32 Freed = FCollection().Run();
+  if (Freed > 0) ++GCollectionCount;
   UE_LOG("LogGarbage", ELogVerbosity::Verbose, "Collected {} objects", Freed);
   return Freed;
 }

@@ -66,6 +66,9 @@ bool IsGarbageCollectionLocked();
 void RequestGarbageCollection();
 bool IsGarbageCollectionRequested();
 
+// How many collections have freed objects: a cache of raw object pointers is stale once it moves.
+uint64 GetGarbageCollectionCount();
+
 // Frees every object that is not reachable, now. Refused while a guard exists (the request
 // stays for the next safe point). Returns the number of objects freed, or -1 when refused.
 int32 CollectGarbage();

@@ -15,12 +15,6 @@ namespace {
 thread_local const FObjectInitializer* GPendingInitializer = nullptr;
 }  // namespace
 
-FObjectArray& FObjectArray::Get() {
-  // Never destroyed: objects still alive at exit stay reachable and are not freed twice.
-  static FObjectArray* const Array = new FObjectArray;
-  return *Array;
-}
-
 void FObjectArray::Add(UObject* Object) {
   int32 Index;
   if (!FreeSlots.empty()) {
@@ -227,6 +221,17 @@ UObject* StaticConstructObject(UClass* Class, UObject* Outer, FName Name, uint32
                                          Class->ClassConstructor, Class, Outer, Name, Flags);
   Object->PostInitProperties();
   return Object;
+}
+
+UObject* StaticConstructObjectOfKind(UClass* Class, UClass* RequiredBase, UObject* Outer,
+                                     FName Name, uint32 Flags) {
+  if (Class && RequiredBase && !Class->IsChildOf(RequiredBase)) {
+    UE_LOG("LogUObjectGlobals", ELogVerbosity::Error,
+           "NewObject: class {} is not a subclass of {}; no object is made", Class->GetPathName(),
+           RequiredBase->GetPathName());
+    return nullptr;
+  }
+  return StaticConstructObject(Class, Outer, Name, Flags);
 }
 
 UObject* StaticFindObjectFast(UClass* Class, UObject* Outer, FName Name, bool bExactClass,

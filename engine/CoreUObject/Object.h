@@ -155,6 +155,7 @@ class TWeakObjectPtr {
 // Every live object, by index; slots are reused with a new serial number.
 class FObjectArray {
  public:
+  // Engine state (Launch/EngineState.h).
   static FObjectArray& Get();
   int32 Num() const { return int32(Slots.size()); }
   UObject* At(int32 Index) const { return Slots[Index].Object; }
@@ -175,6 +176,7 @@ class FObjectArray {
   TArray<FSlot> Slots;
   TArray<int32> FreeSlots;
   std::unordered_map<FName, TArray<UObject*>> Hash;
+  friend struct FEngineState;
   FObjectArray() = default;
 };
 
@@ -190,9 +192,14 @@ void StaticFreeObject(UObject* Object);
 UObject* StaticConstructObject(UClass* Class, UObject* Outer, FName Name = NAME_None,
                                uint32 Flags = RF_NoFlags);
 
+// Creates an object of the class Class, taken from data, which must be RequiredBase or derive
+// from it; any other class is refused with an error naming both, and null is returned.
+UObject* StaticConstructObjectOfKind(UClass* Class, UClass* RequiredBase, UObject* Outer,
+                                     FName Name, uint32 Flags);
+
 template <typename T>
 T* NewObject(UObject* Outer, UClass* Class, FName Name = NAME_None, uint32 Flags = RF_NoFlags) {
-  return static_cast<T*>(StaticConstructObject(Class, Outer, Name, Flags));
+  return static_cast<T*>(StaticConstructObjectOfKind(Class, T::StaticClass(), Outer, Name, Flags));
 }
 template <typename T>
 T* NewObject(UObject* Outer = nullptr, FName Name = NAME_None, uint32 Flags = RF_NoFlags) {

@@ -91,6 +91,11 @@ class FBoolProperty : public FProperty {
   }
   void SetPropertyValue(void* Container, bool bValue) const {
     uint8* Byte = static_cast<uint8*>(ContainerPtrToValuePtr(Container));
+    // A whole-byte bool must hold 0 or 1: any other byte is not a valid C++ bool.
+    if (IsNativeBool()) {
+      *Byte = bValue ? 1 : 0;
+      return;
+    }
     *Byte = bValue ? uint8(*Byte | FieldMask) : uint8(*Byte & ~FieldMask);
   }
   bool IsNativeBool() const { return FieldMask == 0xFF; }

@@ -54,7 +54,13 @@ FVector FComponentTransform::TransformPosition(const FVector& Local) const {
 
 FRotator FComponentTransform::Rotator() const {
   constexpr float RadiansToDegrees = 1.0f / DegreesToRadians;
-  const float Pitch = std::atan2(AxisX.Z, std::sqrt(AxisX.X * AxisX.X + AxisX.Y * AxisX.Y));
+  const float Horizontal = std::sqrt(AxisX.X * AxisX.X + AxisX.Y * AxisX.Y);
+  const float Pitch = std::atan2(AxisX.Z, Horizontal);
+  // Looking straight up or down the forward axis gives no yaw; the right axis still does.
+  if (Horizontal < 1e-6f) {
+    const float Yaw = std::atan2(-AxisY.X, AxisY.Y);
+    return {Pitch * RadiansToDegrees, Yaw * RadiansToDegrees, 0};
+  }
   const float Yaw = std::atan2(AxisX.Y, AxisX.X);
   const float Roll = std::atan2(-AxisY.Z, AxisZ.Z);
   return {Pitch * RadiansToDegrees, Yaw * RadiansToDegrees, Roll * RadiansToDegrees};
@@ -78,7 +84,7 @@ FComponentTransform USceneComponent::GetComponentTransform() const {
   Local.AxisZ = RelativeRotation.RotateVector({0, 0, 1});
   Local.Scale = RelativeScale3D;
   if (!AttachParent) return Local;
-  const FComponentTransform Parent = AttachParent->GetComponentTransform();
+  const FComponentTransform Parent = AttachParent->GetChildAttachTransform();
   FComponentTransform World;
   World.Location = Parent.TransformPosition(RelativeLocation);
   if (!bAbsoluteRotation) {
@@ -121,7 +127,7 @@ void USceneComponent::SetWorldLocation(const FVector& Location) {
     RelativeLocation = Location;
     return;
   }
-  const FComponentTransform Parent = AttachParent->GetComponentTransform();
+  const FComponentTransform Parent = AttachParent->GetChildAttachTransform();
   const FVector Offset = Location - Parent.Location;
   auto Unscale = [](float Value, float Scale) { return Scale != 0 ? Value / Scale : 0.0f; };
   RelativeLocation = {Unscale(Dot(Offset, Parent.AxisX), Parent.Scale.X),
@@ -132,7 +138,7 @@ void USceneComponent::SetWorldLocation(const FVector& Location) {
 void USceneComponent::SetVisibility(bool bNewVisibility, bool bPropagateToChildren) {
   if (bVisible != bNewVisibility) {
     bVisible = bNewVisibility;
-    RecordSceneChange(ESceneChange::Visibility, this, bVisible ? "visible" : "hidden");
+    RecordSceneChange(EChangeKind::ComponentVisibility, this, bVisible ? "visible" : "hidden");
   }
   if (!bPropagateToChildren) return;
   const TArray<USceneComponent*> Children = AttachChildren;
@@ -213,7 +219,7 @@ const char* LexToString(ECollisionEnabled Enabled) {
 void UPrimitiveComponent::SetCollisionEnabled(ECollisionEnabled NewType) {
   if (CollisionEnabled == NewType) return;
   CollisionEnabled = NewType;
-  RecordSceneChange(ESceneChange::Collision, this, CollisionName(NewType));
+  RecordSceneChange(EChangeKind::Collision, this, CollisionName(NewType));
 }
 
 void UPrimitiveComponent::SetCollisionProfileName(FName InCollisionProfileName, bool) {

@@ -5,6 +5,7 @@
 #include "CoreUObject/Class.h"
 #include "CoreUObject/ScriptDelegates.h"
 #include "Engine/EngineTypes.h"
+#include "Engine/HitResult.h"
 #include "InputCore/Keys.h"
 
 class AActor;
@@ -52,6 +53,9 @@ class USceneComponent : public UActorComponent {
   void ReportNativeReferences(FReferenceCollector& Collector) override;
   // The world transform, composed through every attach parent.
   FComponentTransform GetComponentTransform() const;
+  // Where the children attached to this component sit: its own transform here; a spring arm
+  // holds them at its end.
+  virtual FComponentTransform GetChildAttachTransform() const { return GetComponentTransform(); }
   FVector GetComponentLocation() const;
   FRotator GetComponentRotation() const;
   FVector GetForwardVector() const { return GetComponentRotation().GetForwardVector(); }
@@ -60,8 +64,8 @@ class USceneComponent : public UActorComponent {
   void SetRelativeLocation(const FVector& Location) { RelativeLocation = Location; }
   void SetRelativeRotation(const FRotator& Rotation) { RelativeRotation = Rotation; }
   // The script form: no sweep and no teleport happen here, so the hit result comes back empty.
-  void K2_SetRelativeRotation(const FRotator& NewRotation, bool bSweep,
-                              struct FHitResult& SweepHitResult, bool bTeleport);
+  void K2_SetRelativeRotation(const FRotator& NewRotation, bool bSweep, FHitResult& SweepHitResult,
+                              bool bTeleport);
   void SetWorldLocation(const FVector& Location);
   // Sets this component's flag and, when asked, every descendant's, each whether or not its own
   // flag changes. Only actual changes are recorded in the scene trace.

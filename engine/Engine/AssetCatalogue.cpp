@@ -1,8 +1,7 @@
 #include "Engine/AssetCatalogue.h"
 
 #include <cmath>
-#include <fstream>
-
+#include "Core/JsonFile.h"
 #include "Core/Log.h"
 #include "CoreUObject/ConvertedClasses.h"
 #include "CoreUObject/GarbageCollection.h"
@@ -92,17 +91,10 @@ void ReadMesh(UStaticMesh& Mesh, const json& Entry) {
 }  // namespace
 
 bool FAssetCatalogue::LoadFromFile(const std::string& Path) {
-  std::ifstream File(Path);
-  if (!File) {
-    UE_LOG("LogAssets", ELogVerbosity::Error, "{}: cannot be read", Path);
-    return false;
-  }
   json Root;
-  try {
-    Root = json::parse(File);
-  } catch (const json::parse_error& Error) {
-    UE_LOG("LogAssets", ELogVerbosity::Error, "{}: malformed at byte {}: {}", Path, Error.byte,
-           Error.what());
+  std::string Error;
+  if (!ReadJsonFile(Path, Root, Error)) {
+    UE_LOG("LogAssets", ELogVerbosity::Error, "{}: {}", Path, Error);
     return false;
   }
   if (!Root.is_object() || !Root.contains("assets") || !Root["assets"].is_object()) {
@@ -149,10 +141,13 @@ UObject* FAssetCatalogue::Make(const std::string& ObjectPath, const json& Entry)
                             RF_Public | RF_WasLoaded | RF_LoadCompleted);
   if (Object) LoadedObjects.push_back(Object);
   if (auto* Texture = Cast<UTexture2D>(Object)) {
-    if (Entry.contains("size") && Entry["size"].is_array() && Entry["size"].size() == 2 &&
-        Entry["size"][0].is_number_integer() && Entry["size"][1].is_number_integer()) {
-      Texture->SizeX = Entry["size"][0].get<int32_t>();
-      Texture->SizeY = Entry["size"][1].get<int32_t>();
+    if (Entry.contains("size") && Entry["size"].is_array() && Entry["size"].size() == 2) {
+      const std::optional<int32_t> X = JsonInteger<int32_t>(Entry["size"][0]);
+      const std::optional<int32_t> Y = JsonInteger<int32_t>(Entry["size"][1]);
+      if (X && Y) {
+        Texture->SizeX = *X;
+        Texture->SizeY = *Y;
+      }
     }
   } else if (auto* Font = Cast<UFont>(Object)) {
     if (Entry.contains("typefaces") && Entry["typefaces"].is_array()) {

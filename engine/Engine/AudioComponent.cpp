@@ -27,7 +27,7 @@ void UAudioComponent::Play(float StartTime) {
   }
   bIsPlaying = true;
   PlaybackTime = StartTime > 0 ? StartTime : 0.0f;
-  RecordSceneChange(ESceneChange::SoundPlay, this,
+  RecordSceneChange(EChangeKind::SoundPlay, this,
                     fmt::format("{} from {:g} s", Sound->GetName(), PlaybackTime));
   // A start past the end finishes at once.
   if (!Sound->bLooping && PlaybackTime >= Sound->Duration) TickComponent(0);
@@ -36,7 +36,7 @@ void UAudioComponent::Play(float StartTime) {
 void UAudioComponent::Stop() {
   if (!bIsPlaying) return;
   bIsPlaying = false;
-  RecordSceneChange(ESceneChange::SoundStop, this);
+  RecordSceneChange(EChangeKind::SoundStop, this);
 }
 
 void UAudioComponent::SetSound(USoundBase* NewSound) {
@@ -59,6 +59,6 @@ void UAudioComponent::TickComponent(float DeltaTime) {
   // Frame times summed in single precision fall a hair short of whole seconds.
   if (PlaybackTime >= Sound->Duration - 1e-5f) {
     bIsPlaying = false;
-    RecordSceneChange(ESceneChange::SoundStop, this, "finished");
+    RecordSceneChange(EChangeKind::SoundStop, this, "finished");
   }
 }

@@ -60,8 +60,8 @@ APlayerController::APlayerController()
       bEnableMouseOverEvents(false),
       bEnableStreamingSource(true),
       PlayerInput(std::make_unique<FPlayerInput>()) {
-  const std::string& ContentDir = FEngine::Get().GetContentDir();
-  if (!ContentDir.empty()) PlayerInput->LoadAxisMappings(ContentDir + "/Config/DefaultInput.ini");
+  // The mappings the engine loaded at start-up (engine state).
+  PlayerInput->AxisMappings = FEngine::Get().GetInputAxisMappings();
 }
 
 APlayerController::~APlayerController() = default;

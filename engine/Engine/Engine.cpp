@@ -10,6 +10,7 @@
 #include "Engine/AssetCatalogue.h"
 #include "Engine/Console.h"
 #include "Engine/GameUserSettings.h"
+#include "Engine/InputSettings.h"
 #include "Engine/LevelLoader.h"
 #include "Engine/World.h"
 
@@ -22,11 +23,6 @@ std::string MapNameFromPath(const std::string& Path) {
 }
 
 }  // namespace
-
-FEngine& FEngine::Get() {
-  static FEngine Engine;
-  return Engine;
-}
 
 FEngine::FEngine()
     : Catalogue(std::make_unique<FAssetCatalogue>()), Console(std::make_unique<FConsoleManager>()) {
@@ -98,6 +94,9 @@ bool FEngine::Init(const FEngineStartup& Startup) {
   if (!Catalogue->LoadFromFile(ContentDir + "/assets.json")) return false;
   SetContentLoader([this](const std::string& Path) { return Catalogue->Load(Path); });
 
+  InputAxisMappings.clear();
+  LoadAxisMappings(ContentDir + "/Config/DefaultInput.ini", InputAxisMappings);
+
   // Creating the settings also gives the engine the resolution they hold.
   CreateEngineGameUserSettings(SavedDir);
   bInitialized = true;
@@ -122,12 +121,28 @@ void FEngine::Shutdown() {
   ReleaseEngineGameUserSettings();
   SetContentLoader(nullptr);
   CollectGarbage();
+  InputAxisMappings.clear();
+  ChangeTrace.Clear();
+  Console->ClearHistory();
+  SystemResolution = DefaultResolution;
+  bQuitRequested = false;
+  bScreenMessagesEnabled = true;
   bInitialized = false;
 }
 
+UGameUserSettings* FEngine::GetGameUserSettings() const {
+  return static_cast<UGameUserSettings*>(GameUserSettings.Get());
+}
+
+void FEngine::SetGameUserSettings(UGameUserSettings* Settings) {
+  GameUserSettings = Settings;
+}
+
 bool FEngine::MapExists(const std::string& MapName) const {
+  // A symlink loop or an unreadable folder is no map, not an exception.
+  std::error_code Error;
   return IsSafeMapName(MapName) &&
-         std::filesystem::is_regular_file(ContentDir + "/Maps/" + MapName + ".json");
+         std::filesystem::is_regular_file(ContentDir + "/Maps/" + MapName + ".json", Error);
 }
 
 void FEngine::SetClientTravel(const std::string& MapName) {

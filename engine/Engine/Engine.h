@@ -9,6 +9,7 @@
 #include "CoreUObject/GarbageCollection.h"
 #include "CoreUObject/Object.h"
 #include "Engine/ChangeTrace.h"
+#include "Engine/PlayerInput.h"
 
 class UWorld;
 class APlayerController;
@@ -30,12 +31,13 @@ struct FEngineStartup {
 
 class FEngine : public FGCObject {
  public:
+  // Engine state (Launch/EngineState.h).
   static FEngine& Get();
 
   // Reads the config, the asset catalogue and the user settings, then opens the first map.
   // False (with errors in the log) when the content cannot be used.
   bool Init(const FEngineStartup& Startup);
-  // Ends the world and forgets everything Init set up.
+  // Ends the world and forgets everything Init set up; the resolution goes back to the default.
   void Shutdown();
   bool IsInitialized() const { return bInitialized; }
 
@@ -45,6 +47,9 @@ class FEngine : public FGCObject {
   void AdvanceSeconds(float Seconds);
   float GetFixedDeltaSeconds() const { return FixedDeltaSeconds; }
   uint64 GetFrameNumber() const { return FrameNumber; }
+  // How many times the collector has freed objects: a cache of raw object pointers is stale once
+  // it moves.
+  uint64 GetCollectionCount() const { return GetGarbageCollectionCount(); }
 
   UWorld* GetWorld() const { return World; }
   // Travels at the end of the current frame. A map that does not exist is an error in the log
@@ -69,6 +74,12 @@ class FEngine : public FGCObject {
   const std::string& GetDefaultMap() const { return DefaultMap; }
   const std::string& GetProjectName() const { return ProjectName; }
   FAssetCatalogue& GetAssetCatalogue() { return *Catalogue; }
+  // The axis mappings of the content's DefaultInput.ini, read once by Init; every player
+  // controller starts with them.
+  const TArray<FInputAxisKeyMapping>& GetInputAxisMappings() const { return InputAxisMappings; }
+  // The settings object that the engine applies and saves; null before Init and after Shutdown.
+  UGameUserSettings* GetGameUserSettings() const;
+  void SetGameUserSettings(UGameUserSettings* Settings);
   // What changed, in order (see ChangeTrace.h); emptied at Init.
   FChangeTrace& GetChangeTrace() { return ChangeTrace; }
 
@@ -85,6 +96,7 @@ class FEngine : public FGCObject {
   static constexpr uint64 FramesBetweenCollections = 600;
 
  private:
+  friend struct FEngineState;
   FEngine();
   ~FEngine() override;
   bool LoadMap(const std::string& MapName);
@@ -105,8 +117,11 @@ class FEngine : public FGCObject {
   std::string SavedDir;
   std::string DefaultMap = "avvio";
   std::string ProjectName;
-  FIntPoint SystemResolution{1920, 1080};
+  static constexpr FIntPoint DefaultResolution{1920, 1080};
+  FIntPoint SystemResolution = DefaultResolution;
   std::unique_ptr<FAssetCatalogue> Catalogue;
   std::unique_ptr<FConsoleManager> Console;
   FChangeTrace ChangeTrace;
+  TArray<FInputAxisKeyMapping> InputAxisMappings;
+  TWeakObjectPtr<UObject> GameUserSettings;
 };

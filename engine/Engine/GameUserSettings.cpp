@@ -42,8 +42,6 @@ constexpr FQualityGroup QualityGroups[] = {
     {&FQualityLevels::Shading, "sg.ShadingQuality", "shading"},
 };
 
-TWeakObjectPtr<UGameUserSettings> EngineSettings;
-
 int32 ClampQuality(int64 Value) {
   return int32(std::clamp<int64>(Value, UGameUserSettings::MinQualityLevel,
                                  UGameUserSettings::MaxQualityLevel));
@@ -147,7 +145,8 @@ void ReadSettings(const FIniFile& Ini, FLoadedSettings& Out,
 }  // namespace
 
 UGameUserSettings* UGameUserSettings::GetGameUserSettings() {
-  return EngineSettings.IsValid() ? EngineSettings.Get() : nullptr;
+  UGameUserSettings* Settings = FEngine::Get().GetGameUserSettings();
+  return IsValid(Settings) ? Settings : nullptr;
 }
 
 void UGameUserSettings::SetScreenResolution(FIntPoint InResolution) {
@@ -289,14 +288,14 @@ UGameUserSettings* CreateEngineGameUserSettings(const std::string& SavedDir) {
   FEngine::Get().SetSystemResolution(Settings->GetScreenResolution());
   Settings->AppliedFullscreenMode = Settings->GetFullscreenMode();
   Settings->AppliedQuality = Settings->GetQualityLevels();
-  EngineSettings = Settings;
+  FEngine::Get().SetGameUserSettings(Settings);
   return Settings;
 }
 
 void ReleaseEngineGameUserSettings() {
-  if (UGameUserSettings* Settings = EngineSettings.Get()) {
+  if (UGameUserSettings* Settings = FEngine::Get().GetGameUserSettings()) {
     Settings->ClearFlags(RF_Standalone);
     Settings->MarkPendingKill();
   }
-  EngineSettings = nullptr;
+  FEngine::Get().SetGameUserSettings(nullptr);
 }

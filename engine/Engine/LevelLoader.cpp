@@ -1,13 +1,12 @@
 #include "Engine/LevelLoader.h"
 
-#include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <limits>
 #include <optional>
 
+#include "Core/JsonFile.h"
 #include "Core/Log.h"
 #include "CoreUObject/ConvertedClasses.h"
+#include "CoreUObject/Package.h"
 #include "CoreUObject/Property.h"
 #include "Engine/ActorComponent.h"
 #include "Engine/Assets.h"
@@ -30,11 +29,14 @@ struct FLevelError {
 };
 
 FVector ReadVector(const json& Value, const std::string& Where) {
-  if (!Value.is_array() || Value.size() != 3 || !Value[0].is_number() || !Value[1].is_number() ||
-      !Value[2].is_number()) {
-    throw FLevelError{Where, "expected [x, y, z]"};
+  if (!Value.is_array() || Value.size() != 3) throw FLevelError{Where, "expected [x, y, z]"};
+  float Axes[3];
+  for (size_t Axis = 0; Axis < 3; ++Axis) {
+    const std::optional<float> Number = JsonFloat(Value[Axis]);
+    if (!Number) throw FLevelError{Where, "expected [x, y, z] of finite numbers in range"};
+    Axes[Axis] = *Number;
   }
-  return {Value[0].get<float>(), Value[1].get<float>(), Value[2].get<float>()};
+  return {Axes[0], Axes[1], Axes[2]};
 }
 
 FRotator ReadRotator(const json& Value, const std::string& Where) {
@@ -107,12 +109,18 @@ const FEngineClassRow EngineClasses[] = {
     {"/Script/MediaAssets.MediaSoundComponent", &UMediaSoundComponent::StaticClass},
 };
 
+// An engine class of the table, or a class object already made under that path.
 UClass* FindEngineClass(const std::string& Path) {
   for (const FEngineClassRow& Row : EngineClasses) {
     const std::string_view Full(Row.Path);
     if (Path == Full || Path == Full.substr(Full.find('.') + 1)) return Row.Getter();
   }
-  return nullptr;
+  const std::string PackagePath = PackagePathFromObjectPath(Path);
+  if (PackagePath.empty()) return nullptr;
+  UPackage* Package = FindPackage(FName(PackagePath, FNAME_Find));
+  if (!Package) return nullptr;
+  return Cast<UClass>(StaticFindObjectFast(UClass::StaticClass(), Package,
+                                           FName(Path.substr(PackagePath.size() + 1), FNAME_Find)));
 }
 
 // Applies one placed actor's settings; each failure is one error naming the file and place.
@@ -362,7 +370,7 @@ class FPlacedActorSettings {
     };
     for (const auto& [Key, Member] : Numbers) {
       if (!Settings.contains(Key)) continue;
-      if (auto Number = FloatValue(Settings[Key])) {
+      if (auto Number = JsonFloat(Settings[Key])) {
         *Member = *Number;
       } else {
         Report(Where + "." + Key, "expected a number");
@@ -372,31 +380,6 @@ class FPlacedActorSettings {
       if (auto V = Vector(Settings["color"], Where + ".color"))
         Light.LightColor = {V->X, V->Y, V->Z, 1};
     }
-  }
-
-  static std::optional<float> FloatValue(const json& Value) {
-    if (!Value.is_number()) return std::nullopt;
-    const double Number = Value.get<double>();
-    if (!std::isfinite(Number) || std::fabs(Number) > double(std::numeric_limits<float>::max())) {
-      return std::nullopt;
-    }
-    return float(Number);
-  }
-
-  template <typename TInt>
-  static std::optional<TInt> IntValue(const json& Value) {
-    if (Value.is_number_unsigned()) {
-      const uint64_t Number = Value.get<uint64_t>();
-      if (Number > uint64_t(std::numeric_limits<TInt>::max())) return std::nullopt;
-      return TInt(Number);
-    }
-    if (!Value.is_number_integer()) return std::nullopt;
-    const int64_t Number = Value.get<int64_t>();
-    if (Number < int64_t(std::numeric_limits<TInt>::min()) ||
-        Number > int64_t(std::numeric_limits<TInt>::max())) {
-      return std::nullopt;
-    }
-    return TInt(Number);
   }
 
   // Writes one instance variable through reflection.
@@ -414,15 +397,15 @@ class FPlacedActorSettings {
       if (!Value.is_boolean()) return Report(Where, Expected);
       Bool->SetPropertyValue(Container, Value.get<bool>());
     } else if (dynamic_cast<FFloatProperty*>(Property)) {
-      const auto Number = FloatValue(Value);
+      const auto Number = JsonFloat(Value);
       if (!Number) return Report(Where, Expected + " (a finite number in range)");
       *static_cast<float*>(ValuePtr) = *Number;
     } else if (dynamic_cast<FIntProperty*>(Property)) {
-      const auto Number = IntValue<int32>(Value);
+      const auto Number = JsonInteger<int32>(Value);
       if (!Number) return Report(Where, Expected + " (a whole number in range)");
       *static_cast<int32*>(ValuePtr) = *Number;
     } else if (dynamic_cast<FByteProperty*>(Property)) {
-      const auto Number = IntValue<uint8>(Value);
+      const auto Number = JsonInteger<uint8>(Value);
       if (!Number) return Report(Where, Expected + " (a whole number from 0 to 255)");
       *static_cast<uint8*>(ValuePtr) = *Number;
     } else if (auto* NameProperty = dynamic_cast<FNameProperty*>(Property)) {
@@ -467,17 +450,10 @@ bool IsSafeMapName(const std::string& Name) {
 }
 
 bool ReadLevelFile(const std::string& Path, FLevelDescription& OutLevel) {
-  std::ifstream File(Path);
-  if (!File) {
-    UE_LOG("LogLoad", ELogVerbosity::Error, "{}: cannot be read", Path);
-    return false;
-  }
   json Root;
-  try {
-    Root = json::parse(File);
-  } catch (const json::parse_error& Error) {
-    UE_LOG("LogLoad", ELogVerbosity::Error, "{}: malformed at byte {}: {}", Path, Error.byte,
-           Error.what());
+  std::string Error;
+  if (!ReadJsonFile(Path, Root, Error)) {
+    UE_LOG("LogLoad", ELogVerbosity::Error, "{}: {}", Path, Error);
     return false;
   }
   try {

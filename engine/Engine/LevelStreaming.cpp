@@ -23,7 +23,7 @@ bool ULevelStreaming::Load(bool bMakeVisible) {
     if (!ReadLevelFile(FilePath, Level)) return false;
     LoadedActors = SpawnPlacedActors(*World, Level);
     bIsLoaded = true;
-    RecordStreamChange(ESceneChange::StreamLoad, PackageName.ToString());
+    RecordChange(EChangeKind::StreamLoad, PackageName.ToString());
   }
   bIsVisible = bMakeVisible;
   return true;
@@ -37,7 +37,7 @@ void ULevelStreaming::Unload() {
   LoadedActors.clear();
   bIsLoaded = false;
   bIsVisible = false;
-  RecordStreamChange(ESceneChange::StreamUnload, PackageName.ToString());
+  RecordChange(EChangeKind::StreamUnload, PackageName.ToString());
 }
 
 namespace {

@@ -23,6 +23,17 @@ void UNavMovementComponent::RegisterNatives(UClass* Class) {
                                        0x01));
 }
 
+void UMovementComponent::SetPlaneConstraintNormal(const FVector& PlaneNormal) {
+  PlaneConstraintNormal = PlaneNormal.GetSafeNormal();
+}
+
+FVector UMovementComponent::ConstrainDirectionToPlane(const FVector& Direction) const {
+  if (!bConstrainToPlane) return Direction;
+  const FVector& N = PlaneConstraintNormal;
+  const float Along = Direction.X * N.X + Direction.Y * N.Y + Direction.Z * N.Z;
+  return Direction - N * Along;
+}
+
 APawn* UPawnMovementComponent::GetPawnOwner() const {
   return Cast<APawn>(GetOuter());
 }
@@ -65,8 +76,9 @@ void UCharacterMovementComponent::TickComponent(float DeltaTime) {
 void UFloatingPawnMovement::TickComponent(float DeltaTime) {
   APawn* Pawn = GetPawnOwner();
   if (!Pawn) return;
-  Velocity = StepVelocity(Velocity, Pawn->ConsumeMovementInputVector(), MaxSpeed, Acceleration,
-                          Deceleration, DeltaTime);
+  const FVector Input = ConstrainDirectionToPlane(Pawn->ConsumeMovementInputVector());
+  Velocity = ConstrainDirectionToPlane(
+      StepVelocity(Velocity, Input, MaxSpeed, Acceleration, Deceleration, DeltaTime));
   if (USceneComponent* Moved = MovedComponent(*this, Pawn)) {
     Moved->SetWorldLocation(Moved->GetComponentLocation() + Velocity * DeltaTime);
   }

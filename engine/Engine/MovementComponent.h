@@ -9,8 +9,29 @@ class UMovementComponent : public UActorComponent {
   DECLARE_ENGINE_CLASS(UMovementComponent, UActorComponent)
  public:
   void ReportNativeReferences(FReferenceCollector& Collector) override;
+  // The plane motion keeps to when constrained; the normal is stored at unit length.
+  void SetPlaneConstraintNormal(const FVector& PlaneNormal);
+  void SetPlaneConstraintEnabled(bool bEnabled) { bConstrainToPlane = bEnabled; }
+  const FVector& GetPlaneConstraintNormal() const { return PlaneConstraintNormal; }
+  bool IsPlaneConstraintEnabled() const { return bConstrainToPlane; }
+  // The direction without its part along the plane's normal, when the constraint is on.
+  FVector ConstrainDirectionToPlane(const FVector& Direction) const;
+
   USceneComponent* UpdatedComponent = nullptr;
   FVector Velocity;
+
+ private:
+  FVector PlaneConstraintNormal;
+  bool bConstrainToPlane = false;
+};
+
+// What a navigation agent can do.
+struct FNavAgentProperties {
+  bool bCanCrouch = false;
+  bool bCanJump = false;
+  bool bCanWalk = false;
+  bool bCanSwim = false;
+  bool bCanFly = false;
 };
 
 class UNavMovementComponent : public UMovementComponent {
@@ -18,6 +39,8 @@ class UNavMovementComponent : public UMovementComponent {
  public:
   bool UseAccelerationForPaths() const { return NavMovementFlags & 0x01; }
   static void RegisterNatives(UClass* Class);
+
+  FNavAgentProperties NavAgentProps;
 
  protected:
   // Bit 0: bUseAccelerationForPaths, written through reflection by name.
@@ -45,7 +68,8 @@ class UCharacterMovementComponent : public UPawnMovementComponent {
   bool bCanWalkOffLedgesWhenCrouching = false;
 };
 
-// Flying in any direction with acceleration and deceleration, as a free camera does.
+// Flying in any direction with acceleration and deceleration, as a free camera does; with the
+// plane constraint on, the input and the velocity keep to the plane.
 class UFloatingPawnMovement : public UPawnMovementComponent {
   DECLARE_ENGINE_CLASS(UFloatingPawnMovement, UPawnMovementComponent)
  public:

@@ -1,6 +1,7 @@
 #include "Engine/SceneTrace.h"
 
 #include "Engine/ActorComponent.h"
+#include "Engine/Engine.h"
 
 std::string SceneObjectName(const UObject* Object) {
   if (!Object) return "None";
@@ -12,6 +13,8 @@ std::string SceneObjectName(const UObject* Object) {
   return Object->GetName();
 }
 
-void RecordSceneChange(ESceneChange, const UObject*, std::string) {}
-
-void RecordStreamChange(ESceneChange, const std::string&) {}
+void RecordSceneChange(EChangeKind Kind, const UObject* Object, std::string Detail) {
+  FEngine& Engine = FEngine::Get();
+  Engine.GetChangeTrace().Record(Kind, Object, SceneObjectName(Object), std::move(Detail),
+                                 Engine.GetFrameNumber());
+}

@@ -25,7 +25,7 @@ void UMeshComponent::SetMaterial(int32 ElementIndex, UMaterialInterface* Materia
   if (Slot < OverrideMaterials.size() && OverrideMaterials[Slot] == Material) return;
   if (Slot >= OverrideMaterials.size()) OverrideMaterials.resize(Slot + 1, nullptr);
   OverrideMaterials[Slot] = Material;
-  RecordSceneChange(ESceneChange::Material, this,
+  RecordSceneChange(EChangeKind::Material, this,
                     fmt::format("slot {}: {}", ElementIndex,
                                 Material ? Material->GetPathName() : std::string("None")));
 }

@@ -5,6 +5,7 @@
 
 #include "Engine/Actor.h"
 #include "Engine/LatentActionManager.h"
+#include "Engine/ScenePointer.h"
 
 class APlayerController;
 class AHUD;
@@ -58,6 +59,8 @@ class UWorld : public UObject {
   float GetTimeSeconds() const { return TimeSeconds; }
   float GetDeltaSeconds() const { return DeltaTimeSeconds; }
   FLatentActionManager& GetLatentActionManager() { return LatentActions; }
+  // The primitive under the pointer and the pointer's scene events.
+  FScenePointer& GetScenePointer() { return ScenePointer; }
 
   // The streaming sublevels of the persistent level, by name (letter case ignored); null for
   // None or a name the level does not list.
@@ -77,6 +80,7 @@ class UWorld : public UObject {
   TArray<AActor*> Actors;
   TArray<ULevelStreaming*> StreamingLevels;
   FLatentActionManager LatentActions;
+  FScenePointer ScenePointer;
   float TimeSeconds = 0;
   float DeltaTimeSeconds = 0;
   bool bBegunPlay = false;

@@ -6,11 +6,6 @@
 #include "Engine/World.h"
 #include "UMG/GameViewport.h"
 
-FViewportInput& FViewportInput::Get() {
-  static FViewportInput Input;
-  return Input;
-}
-
 APlayerController* FViewportInput::Player() const {
   UWorld* World = FEngine::Get().GetWorld();
   return World ? World->GetFirstPlayerController() : nullptr;
@@ -42,12 +37,19 @@ void FViewportInput::RoutePointer(bool bTakenByInterface) {
   PointerOverScene(bOnWindow && !bTakenByInterface ? std::optional(Point) : std::nullopt);
 }
 
-void FViewportInput::PointerOverScene(std::optional<FVector2D>) {
-  // Nothing in the scene takes the pointer yet.
+void FViewportInput::PointerOverScene(std::optional<FVector2D> LayoutPoint) {
+  APlayerController* PC = Player();
+  if (UWorld* World = PC ? PC->GetWorld() : nullptr) {
+    World->GetScenePointer().Update(PC, LayoutPoint, FGameViewport::Get().GetLayoutSize());
+  }
 }
 
-void FViewportInput::PressOnScene(FVector2D) {
-  // Nothing in the scene takes a click yet.
+void FViewportInput::PressOnScene(FVector2D LayoutPoint) {
+  APlayerController* PC = Player();
+  if (UWorld* World = PC ? PC->GetWorld() : nullptr) {
+    World->GetScenePointer().Click(PC, LayoutPoint, FGameViewport::Get().GetLayoutSize(),
+                                   EKeys::LeftMouseButton);
+  }
 }
 
 void FViewportInput::PressKey(const FKey& Key) {

@@ -16,6 +16,7 @@ class APlayerController;
 
 class FViewportInput {
  public:
+  // Engine state (Launch/EngineState.h).
   static FViewportInput& Get();
 
   // Moves the pointer (layout units); hover follows in the interface or in the scene.
@@ -37,6 +38,7 @@ class FViewportInput {
   void Tick();
 
  private:
+  friend struct FEngineState;
   FViewportInput() = default;
   APlayerController* Player() const;
   // Routes the pointer's position after a move or a frame: the interface's hover, then the

@@ -31,7 +31,7 @@ bool UMediaPlayer::OpenSource(UMediaSource* MediaSource) {
   Url = NewUrl;
   bPlaying = PlayOnOpen;
   ++OpenCount;
-  RecordSceneChange(ESceneChange::MediaOpen, this, MediaSource->GetPathName());
+  RecordSceneChange(EChangeKind::MediaOpen, this, MediaSource->GetPathName());
   return true;
 }
 

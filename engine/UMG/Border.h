@@ -15,10 +15,14 @@ class UBorder : public UContentWidget {
   UBorder();
   void SetBrushColor(const FLinearColor& Color) { BrushColor = Color; }
   void SetContentColorAndOpacity(const FLinearColor& Color) { ContentColorAndOpacity = Color; }
-  void SetPadding(const FMargin& InPadding) { Padding = InPadding; }
-  void SetHorizontalAlignment(EHorizontalAlignment Alignment) { HorizontalAlignment = Alignment; }
-  void SetVerticalAlignment(EVerticalAlignment Alignment) { VerticalAlignment = Alignment; }
-  void SetBrush(const FSlateBrush& Brush) { Background = Brush; }
+  void SetPadding(const FMargin& InPadding) { SetLayoutValue(Padding, InPadding); }
+  void SetHorizontalAlignment(EHorizontalAlignment Alignment) {
+    SetLayoutValue(HorizontalAlignment, Alignment);
+  }
+  void SetVerticalAlignment(EVerticalAlignment Alignment) {
+    SetLayoutValue(VerticalAlignment, Alignment);
+  }
+  void SetBrush(const FSlateBrush& Brush) { SetLayoutValue(Background, Brush); }
   UClass* GetSlotClass() const override { return UBorderSlot::StaticClass(); }
 
   void CopyFrom(const UVisual& Source, FDuplicationMap& Map) override;

@@ -11,11 +11,13 @@ IMPLEMENT_ENGINE_CLASS(UCanvasPanel, "/Script/UMG", "CanvasPanel", 0, "Engine")
 void UCanvasPanelSlot::SetPosition(FVector2D Position) {
   LayoutData.Offsets.Left = Position.X;
   LayoutData.Offsets.Top = Position.Y;
+  InvalidateLayout();
 }
 
 void UCanvasPanelSlot::SetSize(FVector2D Size) {
   LayoutData.Offsets.Right = Size.X;
   LayoutData.Offsets.Bottom = Size.Y;
+  InvalidateLayout();
 }
 
 void UCanvasPanelSlot::CopyFrom(const UVisual& Source, FDuplicationMap& Map) {

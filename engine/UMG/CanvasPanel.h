@@ -28,15 +28,15 @@ struct FAnchorData {
 class UCanvasPanelSlot : public UPanelSlot {
   DECLARE_ENGINE_CLASS(UCanvasPanelSlot, UPanelSlot)
  public:
-  void SetLayout(const FAnchorData& InLayoutData) { LayoutData = InLayoutData; }
+  void SetLayout(const FAnchorData& InLayoutData) { SetLayoutValue(LayoutData, InLayoutData); }
   const FAnchorData& GetLayout() const { return LayoutData; }
-  void SetOffsets(const FMargin& Offsets) { LayoutData.Offsets = Offsets; }
-  void SetAnchors(const FAnchors& Anchors) { LayoutData.Anchors = Anchors; }
-  void SetAlignment(FVector2D Alignment) { LayoutData.Alignment = Alignment; }
+  void SetOffsets(const FMargin& Offsets) { SetLayoutValue(LayoutData.Offsets, Offsets); }
+  void SetAnchors(const FAnchors& Anchors) { SetLayoutValue(LayoutData.Anchors, Anchors); }
+  void SetAlignment(FVector2D Alignment) { SetLayoutValue(LayoutData.Alignment, Alignment); }
   void SetPosition(FVector2D Position);
   void SetSize(FVector2D Size);
-  void SetAutoSize(bool bInAutoSize) { bAutoSize = bInAutoSize; }
-  void SetZOrder(int32 InZOrder) { ZOrder = InZOrder; }
+  void SetAutoSize(bool bInAutoSize) { SetLayoutValue(bAutoSize, bInAutoSize); }
+  void SetZOrder(int32 InZOrder) { SetLayoutValue(ZOrder, InZOrder); }
 
   void CopyFrom(const UVisual& Source, FDuplicationMap& Map) override;
   // The child's rectangle in a canvas of that rectangle.

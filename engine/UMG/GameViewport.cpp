@@ -17,17 +17,13 @@ void Broadcast(const FMulticastScriptDelegate& Event) {
 }
 }  // namespace
 
-FGameViewport& FGameViewport::Get() {
-  static FGameViewport Viewport;
-  return Viewport;
-}
-
 void FGameViewport::AddWidget(UUserWidget* Widget, int32 ZOrder) {
   if (!IsValid(Widget) || Contains(Widget)) return;
   auto Above =
       std::upper_bound(Entries.begin(), Entries.end(), ZOrder,
                        [](int32 Value, const FEntry& Entry) { return Value < Entry.ZOrder; });
   Entries.insert(Above, FEntry{Widget, ZOrder});
+  InvalidateLayout();
   RecordChange(EChangeKind::ViewportAdd, Widget, std::to_string(ZOrder));
 }
 
@@ -35,6 +31,7 @@ bool FGameViewport::RemoveWidget(const UUserWidget* Widget) {
   const auto Removed = std::erase_if(
       Entries, [Widget](const FEntry& Entry) { return Widget && Entry.Widget.Get() == Widget; });
   if (Removed > 0) {
+    InvalidateLayout();
     RecordChange(EChangeKind::ViewportRemove, Widget);
     // Nothing else may hold the widget: the end of the frame frees it then.
     RequestGarbageCollection();
@@ -59,6 +56,7 @@ TArray<UUserWidget*> FGameViewport::GetWidgets() const {
 void FGameViewport::Clear() {
   for (UUserWidget* Widget : GetWidgets()) RecordChange(EChangeKind::ViewportRemove, Widget);
   Entries.clear();
+  InvalidateLayout();
   HoveredButton = nullptr;
   PressedButton = nullptr;
   RequestGarbageCollection();
@@ -69,6 +67,13 @@ void FGameViewport::AddReferencedObjects(FReferenceCollector& Collector) {
     UUserWidget* Widget = Entry.Widget.Get();
     Collector.AddReferencedObject(Widget);
   }
+}
+
+void FGameViewport::Reset() {
+  Clear();
+  ClearPlayedSounds();
+  PointerPosition = FVector2D();
+  bHasPointer = false;
 }
 
 float FGameViewport::GetDPIScale() const {
@@ -82,12 +87,22 @@ FVector2D FGameViewport::GetLayoutSize() const {
   return PixelToLayout(FVector2D(float(Resolution.X), float(Resolution.Y)));
 }
 
-TArray<FArrangedWidget> FGameViewport::ArrangeWidgets() const {
-  TArray<FArrangedWidget> Arranged;
+const TArray<FArrangedWidget>& FGameViewport::ArrangeWidgets() const {
+  const FEngine& Engine = FEngine::Get();
+  if (!bArrangementStale && ArrangedFrame == Engine.GetFrameNumber() &&
+      ArrangedCollection == Engine.GetCollectionCount() && ArrangedLayoutSize == GetLayoutSize()) {
+    return Arrangement;
+  }
+  Arrangement.clear();
   const FGeometry Screen(FVector2D(), GetLayoutSize());
   for (UUserWidget* Widget : GetWidgets())
-    FWidgetLayout().Arrange(Widget, Screen, Widget, Arranged);
-  return Arranged;
+    FWidgetLayout().Arrange(Widget, Screen, Widget, Arrangement);
+  bArrangementStale = false;
+  ArrangedFrame = Engine.GetFrameNumber();
+  ArrangedCollection = Engine.GetCollectionCount();
+  ArrangedLayoutSize = Screen.Size;
+  ++ArrangeCount;
+  return Arrangement;
 }
 
 FViewportHit FGameViewport::HitTest(FVector2D LayoutPoint) const {
@@ -112,7 +127,7 @@ FViewportHit FGameViewport::HitTestArranged(const TArray<FArrangedWidget>& Arran
 
 bool FGameViewport::IsButtonHitTestable(const UButton* Button) const {
   if (!IsValid(Button)) return false;
-  const TArray<FArrangedWidget> Arranged = ArrangeWidgets();
+  const TArray<FArrangedWidget>& Arranged = ArrangeWidgets();
   return std::any_of(Arranged.begin(), Arranged.end(), [Button](const FArrangedWidget& Entry) {
     return Entry.Widget == Button && Entry.bHitTestable;
   });
@@ -197,7 +212,7 @@ TArray<UObject*> FGameViewport::GetPlayedSounds() const {
 
 TArray<FWidgetLine> FGameViewport::DescribeScreen() const {
   TArray<FWidgetLine> Lines;
-  const TArray<FArrangedWidget> Arranged = ArrangeWidgets();
+  const TArray<FArrangedWidget>& Arranged = ArrangeWidgets();
   for (const FArrangedWidget& Entry : Arranged) {
     if (!Entry.bPainted || !Entry.Widget->IsPainted()) continue;
     FWidgetLine Line;
@@ -225,7 +240,7 @@ TArray<FWidgetLine> FGameViewport::DescribeScreen() const {
 }
 
 UWidget* FGameViewport::FindVisibleWidgetByName(FName Name) const {
-  const TArray<FArrangedWidget> Arranged = ArrangeWidgets();
+  const TArray<FArrangedWidget>& Arranged = ArrangeWidgets();
   for (auto It = Arranged.rbegin(); It != Arranged.rend(); ++It) {
     if (It->bPainted && It->Widget->GetFName() == Name) return It->Widget;
   }

@@ -43,6 +43,7 @@ struct FWidgetLine {
 
 class FGameViewport : public FGCObject {
  public:
+  // Engine state (Launch/EngineState.h).
   static FGameViewport& Get();
 
   // The widgets on the screen stay alive while they are there.
@@ -57,6 +58,8 @@ class FGameViewport : public FGCObject {
   TArray<UUserWidget*> GetWidgets() const;
   // Removes every widget and forgets the hovered and pressed buttons (no events).
   void Clear();
+  // Clear, and forgets the pointer and the sounds played.
+  void Reset();
 
   // Resolution height / 1080, from the engine's resolution.
   float GetDPIScale() const;
@@ -65,8 +68,14 @@ class FGameViewport : public FGCObject {
   FVector2D PixelToLayout(FVector2D Pixel) const { return Pixel * (1.0f / GetDPIScale()); }
   FVector2D LayoutToPixel(FVector2D Point) const { return Point * GetDPIScale(); }
 
-  // Every placed widget of the viewport widgets, in paint order (bottom first).
-  TArray<FArrangedWidget> ArrangeWidgets() const;
+  // Every placed widget of the viewport widgets, in paint order (bottom first). The screen is
+  // arranged once and reused by hit tests, hover and listings until it is stale: a widget
+  // changed (InvalidateLayout), the viewport's widgets or the resolution changed, or a new frame
+  // began or the collector ran. The reference holds until the next change.
+  const TArray<FArrangedWidget>& ArrangeWidgets() const;
+  void InvalidateLayout() { bArrangementStale = true; }
+  // How many times the screen has been arranged.
+  uint64 GetArrangeCount() const { return ArrangeCount; }
   FViewportHit HitTest(FVector2D LayoutPoint) const;
   static FViewportHit HitTestArranged(const TArray<FArrangedWidget>& Arranged,
                                       FVector2D LayoutPoint);
@@ -106,6 +115,7 @@ class FGameViewport : public FGCObject {
     TWeakObjectPtr<UUserWidget> Widget;
     int32 ZOrder = 0;
   };
+  friend struct FEngineState;
   FGameViewport() = default;
   void PlaySound(const FSlateSound& Sound);
   void UpdateHover(UButton* NewHovered);
@@ -117,4 +127,12 @@ class FGameViewport : public FGCObject {
   TWeakObjectPtr<UButton> HoveredButton;
   TWeakObjectPtr<UButton> PressedButton;
   TArray<TWeakObjectPtr<UObject>> PlayedSounds;
+
+  // The last arrangement and what it was made for.
+  mutable TArray<FArrangedWidget> Arrangement;
+  mutable bool bArrangementStale = true;
+  mutable uint64 ArrangedFrame = 0;
+  mutable uint64 ArrangedCollection = 0;
+  mutable FVector2D ArrangedLayoutSize;
+  mutable uint64 ArrangeCount = 0;
 };

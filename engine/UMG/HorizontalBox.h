@@ -7,7 +7,7 @@
 class UHorizontalBoxSlot : public TAlignedSlot<FillSlotDefaults> {
   DECLARE_ENGINE_CLASS(UHorizontalBoxSlot, UPanelSlot)
  public:
-  void SetSize(const FSlateChildSize& InSize) { Size = InSize; }
+  void SetSize(const FSlateChildSize& InSize) { SetLayoutValue(Size, InSize); }
   void CopyFrom(const UVisual& Source, FDuplicationMap& Map) override;
 
   FSlateChildSize Size{ESlateSizeRule::Automatic};

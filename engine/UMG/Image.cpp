@@ -10,6 +10,7 @@ void UImage::SetBrushFromTexture(UTexture2D* Texture, bool bMatchSize) {
   Brush.ResourceObject = Texture;
   if (Texture && bMatchSize)
     Brush.ImageSize = FVector2D(float(Texture->SizeX), float(Texture->SizeY));
+  InvalidateLayout();
 }
 
 void UImage::CopyFrom(const UVisual& Source, FDuplicationMap& Map) {

@@ -9,7 +9,7 @@ class UImage : public UWidget {
   DECLARE_ENGINE_CLASS(UImage, UWidget)
  public:
   void ReportNativeReferences(FReferenceCollector& Collector) override;
-  void SetBrush(const FSlateBrush& InBrush) { Brush = InBrush; }
+  void SetBrush(const FSlateBrush& InBrush) { SetLayoutValue(Brush, InBrush); }
   // Shows the texture; with bMatchSize the brush takes the texture's size.
   void SetBrushFromTexture(UTexture2D* Texture, bool bMatchSize = false);
   void SetColorAndOpacity(const FLinearColor& Color) { ColorAndOpacity = Color; }

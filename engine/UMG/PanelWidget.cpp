@@ -29,6 +29,7 @@ UPanelSlot* UPanelWidget::AddChild(UWidget* Content) {
   NewSlot->Content = Content;
   Content->Slot = NewSlot;
   Slots.push_back(NewSlot);
+  InvalidateLayout();
   return NewSlot;
 }
 
@@ -62,6 +63,7 @@ bool UPanelWidget::RemoveChildAt(int32 Index) {
     OldSlot->Parent = nullptr;
     OldSlot->Content = nullptr;
   }
+  InvalidateLayout();
   return true;
 }
 

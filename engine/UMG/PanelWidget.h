@@ -34,9 +34,13 @@ struct FSlotDefaults {
 template <FSlotDefaults Defaults>
 class TAlignedSlot : public UPanelSlot {
  public:
-  void SetPadding(const FMargin& InPadding) { Padding = InPadding; }
-  void SetHorizontalAlignment(EHorizontalAlignment Alignment) { HorizontalAlignment = Alignment; }
-  void SetVerticalAlignment(EVerticalAlignment Alignment) { VerticalAlignment = Alignment; }
+  void SetPadding(const FMargin& InPadding) { SetLayoutValue(Padding, InPadding); }
+  void SetHorizontalAlignment(EHorizontalAlignment Alignment) {
+    SetLayoutValue(HorizontalAlignment, Alignment);
+  }
+  void SetVerticalAlignment(EVerticalAlignment Alignment) {
+    SetLayoutValue(VerticalAlignment, Alignment);
+  }
 
   void CopyFrom(const UVisual& Source, FDuplicationMap& Map) override {
     UPanelSlot::CopyFrom(Source, Map);

@@ -17,11 +17,11 @@ class UTextBlock : public UTextLayoutWidget {
  public:
   void ReportNativeReferences(FReferenceCollector& Collector) override;
   UTextBlock();
-  void SetText(const FText& InText) { Text = InText; }
+  void SetText(const FText& InText) { SetLayoutValue(Text, InText); }
   const FText& GetText() const { return Text; }
   // A change of the colour shown is recorded in the engine's change trace.
   void SetColorAndOpacity(const FSlateColor& Color);
-  void SetFont(const FSlateFontInfo& InFont) { Font = InFont; }
+  void SetFont(const FSlateFontInfo& InFont) { SetLayoutValue(Font, InFont); }
 
   void CopyFrom(const UVisual& Source, FDuplicationMap& Map) override;
   // Lines (a CR LF breaks once) of 0.55 x font size per character of the longest line, and

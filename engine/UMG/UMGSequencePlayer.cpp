@@ -19,11 +19,6 @@ namespace {
 // half a tick of the end is the end.
 constexpr double EndTolerance = 0.5;
 
-TArray<TWeakObjectPtr<UUMGSequencePlayer>>& ActivePlayers() {
-  static TArray<TWeakObjectPtr<UUMGSequencePlayer>> Players;
-  return Players;
-}
-
 // Reads and writes one animatable property of an object.
 template <typename T>
 struct TPropertyAccess {
@@ -166,7 +161,7 @@ void UUMGSequencePlayer::Play(float StartAtTime, int32 NumLoopsToPlay,
                                                           : FirstTick + TravelledTicks;
   PlayerStatus = EMovieScenePlayerStatus::Playing;
 
-  auto& Players = ActivePlayers();
+  auto& Players = WidgetAnimationPlayerList();
   const TWeakObjectPtr<UUMGSequencePlayer> Self(this);
   if (std::find(Players.begin(), Players.end(), Self) == Players.end()) Players.push_back(Self);
   Evaluate(CurrentTick);
@@ -343,7 +338,7 @@ UUMGSequencePlayer* PlayWidgetAnimation(UUserWidget* Widget, UWidgetAnimation* A
     return nullptr;
   }
   UUMGSequencePlayer* Player = nullptr;
-  for (const auto& Weak : ActivePlayers()) {
+  for (const auto& Weak : WidgetAnimationPlayerList()) {
     UUMGSequencePlayer* Candidate = Weak.Get();
     if (IsValid(Candidate) && Candidate->GetUserWidget() == Widget &&
         Candidate->GetAnimation() == Animation) {
@@ -362,19 +357,19 @@ UUMGSequencePlayer* PlayWidgetAnimation(UUserWidget* Widget, UWidgetAnimation* A
 
 void TickWidgetAnimations(float DeltaSeconds) {
   // Callbacks may start or stop players while the list is ticked: tick a copy.
-  const TArray<TWeakObjectPtr<UUMGSequencePlayer>> Players = ActivePlayers();
+  const TArray<TWeakObjectPtr<UUMGSequencePlayer>> Players = WidgetAnimationPlayerList();
   for (const auto& Weak : Players) {
     if (UUMGSequencePlayer* Player = Weak.Get(); IsValid(Player)) Player->Tick(DeltaSeconds);
   }
-  std::erase_if(ActivePlayers(), [](const TWeakObjectPtr<UUMGSequencePlayer>& Weak) {
+  std::erase_if(WidgetAnimationPlayerList(), [](const TWeakObjectPtr<UUMGSequencePlayer>& Weak) {
     const UUMGSequencePlayer* Player = Weak.Get();
     return !IsValid(Player) || !Player->IsPlaying() || !IsValid(Player->GetUserWidget());
   });
 }
 
 void StopAllWidgetAnimations() {
-  const TArray<TWeakObjectPtr<UUMGSequencePlayer>> Players = std::move(ActivePlayers());
-  ActivePlayers().clear();
+  const TArray<TWeakObjectPtr<UUMGSequencePlayer>> Players = std::move(WidgetAnimationPlayerList());
+  WidgetAnimationPlayerList().clear();
   for (const auto& Weak : Players) {
     if (UUMGSequencePlayer* Player = Weak.Get()) Player->Abandon();
   }
@@ -382,7 +377,7 @@ void StopAllWidgetAnimations() {
 
 TArray<UUMGSequencePlayer*> GetActiveWidgetAnimationPlayers() {
   TArray<UUMGSequencePlayer*> Result;
-  for (const auto& Weak : ActivePlayers()) {
+  for (const auto& Weak : WidgetAnimationPlayerList()) {
     if (UUMGSequencePlayer* Player = Weak.Get(); IsValid(Player) && Player->IsPlaying()) {
       Result.push_back(Player);
     }

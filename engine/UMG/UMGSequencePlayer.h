@@ -103,3 +103,5 @@ void TickWidgetAnimations(float DeltaSeconds);
 // Drops every player without notifications (for when the world goes).
 void StopAllWidgetAnimations();
 TArray<UUMGSequencePlayer*> GetActiveWidgetAnimationPlayers();
+// The list of the players that TickWidgetAnimations ticks (engine state, Launch/EngineState.h).
+TArray<TWeakObjectPtr<UUMGSequencePlayer>>& WidgetAnimationPlayerList();

@@ -6,10 +6,14 @@
 class UUniformGridSlot : public UPanelSlot {
   DECLARE_ENGINE_CLASS(UUniformGridSlot, UPanelSlot)
  public:
-  void SetRow(int32 InRow) { Row = InRow; }
-  void SetColumn(int32 InColumn) { Column = InColumn; }
-  void SetHorizontalAlignment(EHorizontalAlignment Alignment) { HorizontalAlignment = Alignment; }
-  void SetVerticalAlignment(EVerticalAlignment Alignment) { VerticalAlignment = Alignment; }
+  void SetRow(int32 InRow) { SetLayoutValue(Row, InRow); }
+  void SetColumn(int32 InColumn) { SetLayoutValue(Column, InColumn); }
+  void SetHorizontalAlignment(EHorizontalAlignment Alignment) {
+    SetLayoutValue(HorizontalAlignment, Alignment);
+  }
+  void SetVerticalAlignment(EVerticalAlignment Alignment) {
+    SetLayoutValue(VerticalAlignment, Alignment);
+  }
 
   void CopyFrom(const UVisual& Source, FDuplicationMap& Map) override;
 
@@ -24,7 +28,7 @@ class UUniformGridPanel : public UPanelWidget {
  public:
   UUniformGridPanel();
   UUniformGridSlot* AddChildToUniformGrid(UWidget* Content, int32 InRow = 0, int32 InColumn = 0);
-  void SetSlotPadding(const FMargin& InPadding) { SlotPadding = InPadding; }
+  void SetSlotPadding(const FMargin& InPadding) { SetLayoutValue(SlotPadding, InPadding); }
   UClass* GetSlotClass() const override { return UUniformGridSlot::StaticClass(); }
 
   void CopyFrom(const UVisual& Source, FDuplicationMap& Map) override;

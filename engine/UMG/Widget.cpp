@@ -2,6 +2,7 @@
 
 #include "CoreUObject/GarbageCollection.h"
 #include "Engine/ChangeTrace.h"
+#include "UMG/GameViewport.h"
 #include "UMG/PanelWidget.h"
 #include "UMG/WidgetLayout.h"
 #include "UMG/WidgetTree.h"
@@ -10,6 +11,10 @@ IMPLEMENT_ENGINE_CLASS(UVisual, "/Script/UMG", "Visual", CLASS_Abstract, "Engine
 IMPLEMENT_ENGINE_CLASS(UWidget, "/Script/UMG", "Widget", CLASS_Abstract, "Engine")
 
 void UVisual::CopyFrom(const UVisual&, FDuplicationMap&) {}
+
+void UVisual::InvalidateLayout() const {
+  FGameViewport::Get().InvalidateLayout();
+}
 
 void UWidget::CopyFrom(const UVisual& Source, FDuplicationMap& Map) {
   Super::CopyFrom(Source, Map);
@@ -26,6 +31,7 @@ void UWidget::CopyFrom(const UVisual& Source, FDuplicationMap& Map) {
 void UWidget::SetVisibility(ESlateVisibility InVisibility) {
   if (Visibility == InVisibility) return;
   Visibility = InVisibility;
+  InvalidateLayout();
   RecordChange(EChangeKind::WidgetVisibility, this, std::string(ToString(InVisibility)));
 }
 

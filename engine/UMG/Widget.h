@@ -20,6 +20,17 @@ class UVisual : public UObject {
   // Copies the values of a source of the same class; references to objects of the copied tree
   // are remapped through the map, any other reference is kept.
   virtual void CopyFrom(const UVisual& Source, FDuplicationMap& Map);
+  // Tells the viewport that its arrangement is stale. The setters of layout values, visibility,
+  // content and children call it; code that writes such a member directly calls it too.
+  void InvalidateLayout() const;
+
+ protected:
+  // Writes a member that layout or hit testing reads, and marks the arrangement stale.
+  template <typename TMember, typename TValue>
+  void SetLayoutValue(TMember& Member, TValue&& Value) {
+    Member = std::forward<TValue>(Value);
+    InvalidateLayout();
+  }
 };
 
 struct FWidgetTransform {
@@ -45,10 +56,14 @@ class UWidget : public UVisual {
   bool IsVisible() const { return IsDrawnVisibility(Visibility); }
   void SetRenderOpacity(float InOpacity) { RenderOpacity = InOpacity; }
   float GetRenderOpacity() const { return RenderOpacity; }
-  void SetRenderTransform(const FWidgetTransform& Transform) { RenderTransform = Transform; }
-  void SetRenderScale(FVector2D Scale) { RenderTransform.Scale = Scale; }
-  void SetRenderTranslation(FVector2D Translation) { RenderTransform.Translation = Translation; }
-  void SetRenderTransformPivot(FVector2D Pivot) { RenderTransformPivot = Pivot; }
+  void SetRenderTransform(const FWidgetTransform& Transform) {
+    SetLayoutValue(RenderTransform, Transform);
+  }
+  void SetRenderScale(FVector2D Scale) { SetLayoutValue(RenderTransform.Scale, Scale); }
+  void SetRenderTranslation(FVector2D Translation) {
+    SetLayoutValue(RenderTransform.Translation, Translation);
+  }
+  void SetRenderTransformPivot(FVector2D Pivot) { SetLayoutValue(RenderTransformPivot, Pivot); }
   void SetIsEnabled(bool bInIsEnabled) { bIsEnabled = bInIsEnabled; }
   bool GetIsEnabled() const { return bIsEnabled; }
 

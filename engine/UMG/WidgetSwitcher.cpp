@@ -15,10 +15,12 @@ UWidgetSwitcher::UWidgetSwitcher() {
 
 void UWidgetSwitcher::SetActiveWidgetIndex(int32 Index) {
   ActiveWidgetIndex = std::clamp(Index, 0, std::max(0, GetChildrenCount() - 1));
+  InvalidateLayout();
 }
 
 void UWidgetSwitcher::SetActiveWidget(UWidget* Widget) {
   if (const int32 Index = GetChildIndex(Widget); Index >= 0) ActiveWidgetIndex = Index;
+  InvalidateLayout();
 }
 
 UWidget* UWidgetSwitcher::GetActiveWidget() const {

@@ -81,7 +81,13 @@ TEST(LevelFileTest, MalformedLevelFilesAreReportedWithTheirPlace) {
        "actors[0].location: expected [x, y, z]"},
       {R"({"playerStart": {"location": "here"}})", "playerStart.location"},
       {R"({"streamingLevels": ["../up"]})", "streamingLevels: expected level names"},
-      {R"({"actors": [)", "malformed at byte"},
+      {R"({"actors": [)", "malformed at line 1, column 13"},
+      {R"({"actors": [{"class": "/Game/A.A_C", "location": [1e400, 0, 0]}]})",
+       "malformed at line 1, column 51: number overflow parsing '1e400'"},
+      {"{\n  \"actors\": [\n    {\"class\": \"/Game/A.A_C\", \"rotation\": [0, -1e999, 0]}\n  ]\n}",
+       "malformed at line 3, column 46: number overflow parsing '-1e999'"},
+      {R"({"actors": [{"class": "/Game/A.A_C", "location": [1e300, 0, 0]}]})",
+       "actors[0].location: expected [x, y, z] of finite numbers in range"},
   };
   for (const FCase& Case : Cases) {
     const std::string Path = WriteTemp("quorvella_level.json", Case.Content);
@@ -90,6 +96,22 @@ TEST(LevelFileTest, MalformedLevelFilesAreReportedWithTheirPlace) {
     EXPECT_FALSE(ReadLevelFile(Path, Level)) << Case.Content;
     EXPECT_EQ(FOutputLog::Get().Count("LogLoad", Case.Expected), 1) << Case.Content;
     EXPECT_EQ(FOutputLog::Get().Count("LogLoad", Path), 1) << Case.Content;
+    std::filesystem::remove(Path);
+  }
+}
+
+TEST(LevelFileTest, DeepNestingIsRefusedWithoutExhaustingTheStack) {
+  constexpr size_t Depth = 200000;
+  for (const char* Key : {"components", "variables"}) {
+    SCOPED_TRACE(Key);
+    const std::string Content = std::string(R"({"actors": [{"class": "/Game/A.A_C", ")") + Key +
+                                R"(": {"x": )" + std::string(Depth, '[') + std::string(Depth, ']') +
+                                "}}]}";
+    const std::string Path = WriteTemp("quorvella_deep_level.json", Content);
+    FOutputLog::Get().Clear();
+    FLevelDescription Level;
+    EXPECT_FALSE(ReadLevelFile(Path, Level));
+    EXPECT_EQ(FOutputLog::Get().Count("LogLoad", "nested deeper than 64 levels at line 1"), 1);
     std::filesystem::remove(Path);
   }
 }

@@ -66,7 +66,11 @@ TEST(LoaderTest, MalformedCatalogueIsRefusedWithItsPlace) {
     const char* Expected;
   };
   const FCase Cases[] = {
-      {R"({"assets": {"/Game/A/b.b": {"class": "Texture2D"},)", "malformed at byte"},
+      {R"({"assets": {"/Game/A/b.b": {"class": "Texture2D"},)", "malformed at line 1, column"},
+      {R"({"assets": {"/Game/A/b.b": {"class": "Texture2D", "size": [1e400, 4]}}})",
+       "malformed at line 1, column 60: number overflow parsing '1e400'"},
+      {R"({"assets": {"/Game/A/b.b": {"class": "Texture2D", "x": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}}})",
+       "nested deeper than 64 levels at line 1"},
       {R"({"assets": {"/Game/A/b.b": {"class": "Spaceship"}}})", "unknown or missing class"},
       {R"({"assets": {"no-dot-here": {"class": "Texture2D"}}})", "not an object path"},
       {R"([1, 2, 3])", "expected"},

@@ -3,7 +3,7 @@
 #include "Core/Log.h"
 #include "CoreUObject/Package.h"
 #include "ScopedObjects.h"
-#include "Shared/EventGraph.h"
+#include "Shared/Runtime/EventGraph.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "CoreUObject/Property.h"
 #include "CoreUObject/Script.h"
 #include "ScopedObjects.h"
-#include "Shared/EventGraph.h"
+#include "Shared/Runtime/EventGraph.h"
 
 namespace {
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <utility>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -68,24 +71,30 @@ TEST(AssetDependencyTableTest, AnIndexOutsideTheTableIsReportedAndYieldsNoObject
 }
 
 TEST(AssetDependencyTableTest, ClassListsBeginWithTheUsedAssets) {
+  // The six used assets, then the menu's own entries, each with its class dependency type.
+  const std::pair<int16, uint8> Expected[] = {
+      {19, 0x02}, {20, 0x02}, {21, 0x02}, {22, 0x02}, {23, 0x02}, {24, 0x02},
+      {2, 0x01},  {25, 0x02}, {26, 0x02}, {27, 0x01}, {28, 0x02}, {29, 0x02},
+      {30, 0x02}, {31, 0x02}, {18, 0x02}, {32, 0x01}, {33, 0x01}, {34, 0x01},
+      {35, 0x02}, {16, 0x02}, {36, 0x02}, {37, 0x01}, {1, 0x01},  {38, 0x01},
+  };
   TArray<ClassDependencyEntry> List;
   avvio_widget_C::ListClassDependencies(List);
-  ASSERT_EQ(List.size(), 24u);
+  ASSERT_EQ(List.size(), std::size(Expected));
   for (size_t Position = 0; Position < List.size(); ++Position) {
     const ClassDependencyEntry& Entry = List[Position];
-    const CompactDependencyRow& Row =
-        Position < AvvioWidgetUsedAssets.size()
-            ? AvvioWidgetUsedAssets[Position]
-            : AvvioWidgetOwnDependencies[Position - AvvioWidgetUsedAssets.size()];
-    if (Position < AvvioWidgetUsedAssets.size()) {
-      EXPECT_EQ(Entry.TableIndex, int16(19 + Position));
-      EXPECT_EQ(Entry.ClassDependency.Bits, 0x02);
-    }
-    EXPECT_EQ(Entry.TableIndex, Row.TableIndex);
-    EXPECT_EQ(Entry.ClassDependency.Bits, Row.ClassDependencyType);
+    SCOPED_TRACE(Position);
+    EXPECT_EQ(Entry.TableIndex, Expected[Position].first);
+    EXPECT_EQ(Entry.ClassDependency.Bits, Expected[Position].second);
     EXPECT_EQ(Entry.CDODependency.Bits, 0x00);
     EXPECT_EQ(Entry.ObjectRef.ObjectName, GetNativeDependency(Entry.TableIndex).ObjectName);
     EXPECT_EQ(Entry.ObjectRef.PackageName, GetNativeDependency(Entry.TableIndex).PackageName);
+  }
+  TArray<ClassDependencyEntry> UsedAssets;
+  avvio_widget_C::ListDirectlyUsedAssets(UsedAssets);
+  ASSERT_EQ(UsedAssets.size(), 6u);
+  for (size_t Position = 0; Position < UsedAssets.size(); ++Position) {
+    EXPECT_EQ(UsedAssets[Position].TableIndex, List[Position].TableIndex);
   }
 
   TArray<ClassDependencyEntry> Controller;

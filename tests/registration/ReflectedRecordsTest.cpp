@@ -4,8 +4,10 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "Core/Log.h"
 #include "CoreUObject/Property.h"
 #include "asset_data/blueprint/avvio/NativizedAssetsModule.h"
 #include "asset_data/blueprint/avvio/avvio_controller.h"
@@ -284,4 +286,40 @@ TEST(ReflectedRecordsTest, ParameterlessThunkSkipsOnlyTheEndOfParameters) {
   FFrame Script(Hud, BeginPlay, Code, nullptr);
   BeginPlay->Func(Hud, Script, nullptr);
   EXPECT_EQ(Script.Code, Code + 1);
+}
+
+TEST(ReflectedRecordsTest, SuperIsTheRealBaseAndTheEngineBaseStaysTheSuperClass) {
+  static_assert(std::is_same_v<avvio_hud_C::Super, AMenuHUD>);
+  static_assert(std::is_same_v<navigazione_hud_C::Super, AMenuHUD>);
+  static_assert(std::is_same_v<navigazione_widget_C::Super, UInGameMenuWidget>);
+  static_assert(std::is_same_v<avvio_widget_C::Super, UUserWidget>);
+  struct FCase {
+    UClass* (*Getter)();
+    UClass* EngineBase;
+  };
+  const FCase Cases[] = {
+      {&avvio_hud_C::ConstructReflectedClass, AHUD::StaticClass()},
+      {&navigazione_hud_C::ConstructReflectedClass, AHUD::StaticClass()},
+      {&navigazione_widget_C::ConstructReflectedClass, UUserWidget::StaticClass()},
+      {&avvio_controller_C::ConstructReflectedClass, APlayerController::StaticClass()},
+  };
+  for (const FCase& Case : Cases) {
+    UClass* Class = Case.Getter();
+    ASSERT_NE(Class, nullptr);
+    EXPECT_EQ(Class->GetSuperClass(), Case.EngineBase) << Class->GetName();
+  }
+}
+
+TEST(ReflectedRecordsTest, NewObjectRefusesAClassFromDataOfAnotherKind) {
+  UClass* Menu = avvio_widget_C::ConstructReflectedClass();
+  const int Before = FOutputLog::Get().Count("LogUObjectGlobals", "is not a subclass of");
+  EXPECT_EQ(NewObject<AActor>(nullptr, Menu), nullptr);
+  EXPECT_EQ(NewObject<UUserWidget>(nullptr, AActor::StaticClass()), nullptr);
+  EXPECT_EQ(FOutputLog::Get().Count("LogUObjectGlobals", "is not a subclass of"), Before + 2);
+
+  // A class derived from the requested type is made.
+  UClass* Derived = NewObject<UClass>(nullptr, UDynamicClass::StaticClass());
+  ASSERT_NE(Derived, nullptr);
+  EXPECT_EQ(Derived->GetClass(), UDynamicClass::StaticClass());
+  Derived->MarkPendingKill();
 }

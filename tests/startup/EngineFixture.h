@@ -20,6 +20,7 @@
 #include "Engine/Engine.h"
 #include "Engine/World.h"
 #include "Launch/EngineLoop.h"
+#include "Launch/EngineState.h"
 #include "Launch/ViewportInput.h"
 #include "UMG/GameViewport.h"
 #include "UMG/UserWidget.h"
@@ -60,11 +61,10 @@ class FEngineFixture : public ::testing::Test {
     fs::remove_all(SavedDir, Ignored);
   }
 
-  // Starts the engine on the content with this test's saved directory; the log starts empty, the
-  // pointer is off the window and no sound has played.
+  // Starts the engine afresh on the content with this test's saved directory; the log starts
+  // empty, the pointer is off the window and no sound has played.
   bool StartEngine() {
-    FOutputLog::Get().Clear();
-    FGameViewport::Get().ClearPlayedSounds();
+    GetEngineState().Reset();
     FEngineStartup Startup;
     Startup.ContentDir = QUORVELLA_CONTENT_DIR;
     Startup.SavedDir = SavedDir.string();

@@ -2,6 +2,7 @@
 // Small builders for widget trees in the toolkit tests.
 
 #include "Engine/Engine.h"
+#include "Launch/EngineState.h"
 #include "UMG/Components.h"
 #include "UMG/GameViewport.h"
 
@@ -38,24 +39,16 @@ inline UCanvasPanelSlot* PlaceOnCanvas(UCanvasPanelSlot* Slot, FAnchors Anchors,
   return Slot;
 }
 
-// Empties the viewport and sets the resolution for a test; restores the resolution after it.
+// Resets the engine state and sets the resolution for a test; resets it again after the test.
 class FScopedScreen {
  public:
-  explicit FScopedScreen(FIntPoint Resolution = {1920, 1080})
-      : Saved(FEngine::Get().GetSystemResolution()) {
+  explicit FScopedScreen(FIntPoint Resolution = {1920, 1080}) {
+    GetEngineState().Reset();
     FEngine::Get().SetSystemResolution(Resolution);
-    FGameViewport::Get().Clear();
-    FGameViewport::Get().ClearPlayedSounds();
   }
-  ~FScopedScreen() {
-    FGameViewport::Get().Clear();
-    FEngine::Get().SetSystemResolution(Saved);
-  }
+  ~FScopedScreen() { GetEngineState().Reset(); }
   FScopedScreen(const FScopedScreen&) = delete;
   FScopedScreen& operator=(const FScopedScreen&) = delete;
-
- private:
-  FIntPoint Saved;
 };
 
 }  // namespace UMGTest

@@ -6,25 +6,27 @@
 #include <tuple>
 
 #include "MovieScene/MovieSceneTracks.h"
+#include "Shared/Menus/InGameMenuAnimations.h"
+#include "Shared/Menus/InGameMenuTree.h"
 #include "UMG/Components.h"
 #include "UMG/WidgetAnimation.h"
-#include "asset_data/blueprint/navigazione/navigazione_widget_animations.h"
 #include "asset_data/blueprint/navigazione/navigazione_widget_tree.h"
+#include "asset_data/blueprint/planimetria/planimetria_widget_tree.h"
 
 namespace {
 
-constexpr EInGameMenuVariant Walkthrough = EInGameMenuVariant::Walkthrough;
-constexpr EInGameMenuVariant FloorPlan = EInGameMenuVariant::FloorPlan;
+const FInGameMenuVariantRow* const Walkthrough = &NavigazioneWidgetMenuRow;
+const FInGameMenuVariantRow* const FloorPlan = &PlanimetriaWidgetMenuRow;
 
 // The template tree of one variant, built on a class whose used assets are stand-ins.
 struct FBuiltMenu {
-  explicit FBuiltMenu(EInGameMenuVariant Variant) {
+  explicit FBuiltMenu(const FInGameMenuVariantRow* Variant) {
     Class = NewObject<UDynamicClass>();
     for (int32 Position = 0; Position < 8; ++Position) {
       Class->UsedAssets.push_back(NewObject<UObject>());
     }
     Tree = NewObject<UWidgetTree>(Class, FName("WidgetTree"), WidgetTreeObjectFlags);
-    BuildWidgetTree(Class, Tree, InGameMenuTree(Variant), InGameMenuTreeStyle(Variant));
+    BuildWidgetTree(Class, Tree, MakeInGameMenuTree(*Variant), MakeInGameMenuTreeStyle(*Variant));
   }
   template <typename T = UWidget>
   T* Find(const char* Name) const {
@@ -231,7 +233,7 @@ TEST(InGameMenuTreeTest, TextsOfBothVariants) {
        "SINISTRA\r\n\"D\" PER MUOVERSI A DESTRA"},
       {"testo_usalarotella", "USA LA ROTELLA DEL MOUSE\r\nPER ZOMMARE LA VISUALE"},
   };
-  for (EInGameMenuVariant Variant : {Walkthrough, FloorPlan}) {
+  for (const FInGameMenuVariantRow* Variant : {Walkthrough, FloorPlan}) {
     const FBuiltMenu Menu(Variant);
     const bool bFloorPlan = Variant == FloorPlan;
     size_t TextCount = 0;

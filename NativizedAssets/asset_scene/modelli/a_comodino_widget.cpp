@@ -1,23 +1,6 @@
 #include "asset_scene/modelli/a_comodino_widget.h"
 
-namespace {
-constexpr ClassParameterBlock ClassParams =
-    ConvertedClass::MakeClassParameterBlock<a_comodino_widget_C>();
-}  // namespace
-
-constinit const ConvertedClassDescriptor a_comodino_widget_C::Descriptor =
-    ConvertedClass::MakeDescriptor<a_comodino_widget_C>(
-        "/Game/asset_scene/modelli/a_comodino_widget", "a_comodino_widget_C", ClassParams);
-
-a_comodino_widget_C::a_comodino_widget_C() {
-  bHasScriptImplementedTick = false;
-  bHasScriptImplementedPaint = false;
-}
-
-void a_comodino_widget_C::ListClassDependencies(TArray<ClassDependencyEntry>& List) {
-  ListDirectAssetsEmpty(List);
-}
-
-void a_comodino_widget_C::InitializeDynamicClass(UDynamicClass* Class) {
-  ConvertedClass::InitializeDynamicClass(Class, &ListDirectAssetsEmpty);
-}
+CONVERTED_CLASS_ROWS(a_comodino_widget_C) {
+  static constexpr const char* PackagePath = "/Game/asset_scene/modelli/a_comodino_widget";
+};
+DEFINE_CONVERTED_CLASS(a_comodino_widget_C)

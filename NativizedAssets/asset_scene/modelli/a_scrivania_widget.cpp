@@ -1,19 +1,11 @@
 #include "asset_scene/modelli/a_scrivania_widget.h"
 
-namespace {
-constexpr ClassParameterBlock ClassParams =
-    ConvertedClass::MakeClassParameterBlock<a_scrivania_widget_C>();
-}  // namespace
+#include "asset_scene/modelli/armadio/a_armadio_widget.h"
 
-constinit const ConvertedClassDescriptor a_scrivania_widget_C::Descriptor =
-    ConvertedClass::MakeDescriptor<a_scrivania_widget_C>(
-        "/Game/asset_scene/modelli/a_scrivania_widget", "a_scrivania_widget_C", ClassParams);
-
-a_scrivania_widget_C::a_scrivania_widget_C() {
-  bHasScriptImplementedTick = false;
-  bHasScriptImplementedPaint = false;
-}
-
-void a_scrivania_widget_C::InitializeDynamicClass(UDynamicClass* Class) {
-  ConvertedClass::InitializeDynamicClass(Class, &ListDirectAssetsEmpty);
-}
+CONVERTED_CLASS_ROWS(a_scrivania_widget_C) {
+  static constexpr const char* PackagePath = "/Game/asset_scene/modelli/a_scrivania_widget";
+  // The same list as a_armadio_widget_C's: its very lister.
+  static constexpr DependencyListerType SharedDependencyLister =
+      &a_armadio_widget_C::ListClassDependencies;
+};
+DEFINE_CONVERTED_CLASS(a_scrivania_widget_C)

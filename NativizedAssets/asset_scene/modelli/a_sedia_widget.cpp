@@ -1,19 +1,11 @@
 #include "asset_scene/modelli/a_sedia_widget.h"
 
-namespace {
-constexpr ClassParameterBlock ClassParams =
-    ConvertedClass::MakeClassParameterBlock<a_sedia_widget_C>();
-}  // namespace
+#include "asset_scene/modelli/a_lettosingolo_widget.h"
 
-constinit const ConvertedClassDescriptor a_sedia_widget_C::Descriptor =
-    ConvertedClass::MakeDescriptor<a_sedia_widget_C>("/Game/asset_scene/modelli/a_sedia_widget",
-                                                     "a_sedia_widget_C", ClassParams);
-
-a_sedia_widget_C::a_sedia_widget_C() {
-  bHasScriptImplementedTick = false;
-  bHasScriptImplementedPaint = false;
-}
-
-void a_sedia_widget_C::InitializeDynamicClass(UDynamicClass* Class) {
-  ConvertedClass::InitializeDynamicClass(Class, &ListDirectAssetsEmpty);
-}
+CONVERTED_CLASS_ROWS(a_sedia_widget_C) {
+  static constexpr const char* PackagePath = "/Game/asset_scene/modelli/a_sedia_widget";
+  // The same list as a_lettosingolo_widget_C's: its very lister.
+  static constexpr DependencyListerType SharedDependencyLister =
+      &a_lettosingolo_widget_C::ListClassDependencies;
+};
+DEFINE_CONVERTED_CLASS(a_sedia_widget_C)

@@ -1,21 +1,7 @@
 #include "asset_data/Interazioni/cambiomateriale/cambiomateriale.h"
 
-namespace {
-constexpr ClassParameterBlock ClassParams =
-    ConvertedClass::MakeClassParameterBlock<cambiomateriale_C>();
-}  // namespace
-
-constinit const ConvertedClassDescriptor cambiomateriale_C::Descriptor =
-    ConvertedClass::MakeDescriptor<cambiomateriale_C>(
-        "/Game/asset_data/Interazioni/cambiomateriale/cambiomateriale", "cambiomateriale_C",
-        ClassParams);
-
-cambiomateriale_C::cambiomateriale_C() = default;
-
-void cambiomateriale_C::ListClassDependencies(TArray<ClassDependencyEntry>& List) {
-  ListDirectAssetsEmpty(List);
-}
-
-void cambiomateriale_C::InitializeDynamicClass(UDynamicClass* Class) {
-  ConvertedClass::InitializeDynamicClass(Class, &ListDirectAssetsEmpty);
-}
+CONVERTED_CLASS_ROWS(cambiomateriale_C) {
+  static constexpr const char* PackagePath =
+      "/Game/asset_data/Interazioni/cambiomateriale/cambiomateriale";
+};
+DEFINE_CONVERTED_CLASS(cambiomateriale_C)

@@ -1,12 +1,9 @@
 #pragma once
 // The default finish panel of the material-change marker.
 
-#include "Shared/ConvertedClass.h"
+#include "Shared/Runtime/ConvertedClass.h"
 #include "UMG/UserWidget.h"
 
 class cambiomateriale_widget_C : public UUserWidget {
   CONVERTED_CLASS_BODY(cambiomateriale_widget_C, UUserWidget)
- public:
-  cambiomateriale_widget_C();
-  static void ListClassDependencies(TArray<ClassDependencyEntry>& List);
 };

@@ -1,21 +1,7 @@
 #include "asset_data/Interazioni/luceinterattiva/luceinterattiva.h"
 
-namespace {
-constexpr ClassParameterBlock ClassParams =
-    ConvertedClass::MakeClassParameterBlock<luceinterattiva_C>();
-}  // namespace
-
-constinit const ConvertedClassDescriptor luceinterattiva_C::Descriptor =
-    ConvertedClass::MakeDescriptor<luceinterattiva_C>(
-        "/Game/asset_data/Interazioni/luceinterattiva/luceinterattiva", "luceinterattiva_C",
-        ClassParams);
-
-luceinterattiva_C::luceinterattiva_C() = default;
-
-void luceinterattiva_C::ListClassDependencies(TArray<ClassDependencyEntry>& List) {
-  ListDirectAssetsEmpty(List);
-}
-
-void luceinterattiva_C::InitializeDynamicClass(UDynamicClass* Class) {
-  ConvertedClass::InitializeDynamicClass(Class, &ListDirectAssetsEmpty);
-}
+CONVERTED_CLASS_ROWS(luceinterattiva_C) {
+  static constexpr const char* PackagePath =
+      "/Game/asset_data/Interazioni/luceinterattiva/luceinterattiva";
+};
+DEFINE_CONVERTED_CLASS(luceinterattiva_C)

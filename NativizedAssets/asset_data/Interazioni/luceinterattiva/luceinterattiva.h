@@ -2,11 +2,8 @@
 // Scene interaction: a light that the visitor switches on and off.
 
 #include "Engine/Actor.h"
-#include "Shared/ConvertedClass.h"
+#include "Shared/Runtime/ConvertedClass.h"
 
 class luceinterattiva_C : public AActor {
   CONVERTED_CLASS_BODY(luceinterattiva_C, AActor)
- public:
-  luceinterattiva_C();
-  static void ListClassDependencies(TArray<ClassDependencyEntry>& List);
 };

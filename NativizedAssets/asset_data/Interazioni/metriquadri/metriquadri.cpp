@@ -1,20 +1,6 @@
 #include "asset_data/Interazioni/metriquadri/metriquadri.h"
 
-namespace {
-constexpr ClassParameterBlock ClassParams =
-    ConvertedClass::MakeClassParameterBlock<metriquadri_C>();
-}  // namespace
-
-constinit const ConvertedClassDescriptor metriquadri_C::Descriptor =
-    ConvertedClass::MakeDescriptor<metriquadri_C>(
-        "/Game/asset_data/Interazioni/metriquadri/metriquadri", "metriquadri_C", ClassParams);
-
-metriquadri_C::metriquadri_C() = default;
-
-void metriquadri_C::ListClassDependencies(TArray<ClassDependencyEntry>& List) {
-  ListDirectAssetsEmpty(List);
-}
-
-void metriquadri_C::InitializeDynamicClass(UDynamicClass* Class) {
-  ConvertedClass::InitializeDynamicClass(Class, &ListDirectAssetsEmpty);
-}
+CONVERTED_CLASS_ROWS(metriquadri_C) {
+  static constexpr const char* PackagePath = "/Game/asset_data/Interazioni/metriquadri/metriquadri";
+};
+DEFINE_CONVERTED_CLASS(metriquadri_C)

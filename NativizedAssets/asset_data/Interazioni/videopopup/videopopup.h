@@ -2,11 +2,8 @@
 // Scene interaction: a video shown in a pop-up.
 
 #include "Engine/Actor.h"
-#include "Shared/ConvertedClass.h"
+#include "Shared/Runtime/ConvertedClass.h"
 
 class videopopup_C : public AActor {
   CONVERTED_CLASS_BODY(videopopup_C, AActor)
- public:
-  videopopup_C();
-  static void ListClassDependencies(TArray<ClassDependencyEntry>& List);
 };

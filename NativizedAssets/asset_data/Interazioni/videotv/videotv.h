@@ -2,11 +2,8 @@
 // Scene interaction: a video played on the television.
 
 #include "Engine/Actor.h"
-#include "Shared/ConvertedClass.h"
+#include "Shared/Runtime/ConvertedClass.h"
 
 class videotv_C : public AActor {
   CONVERTED_CLASS_BODY(videotv_C, AActor)
- public:
-  videotv_C();
-  static void ListClassDependencies(TArray<ClassDependencyEntry>& List);
 };

@@ -55,20 +55,23 @@ void RegisterStaticallyLinkedModule(std::string_view Name, const void* Registran
 struct StartupStep {
   enum EKind : uint8 { GameClass, EngineClass, EngineEnum, Module, DependencyTable };
   EKind Kind;
-  ClassRegistrationRecord Class{};
+  const ConvertedClassDescriptor* Class = nullptr;
   const ConvertedEnumDescriptor* Enum = nullptr;
+
+  // The class with the lister its descriptor files under its package path.
+  ClassRegistrationRecord Record() const { return {Class, Class->ListClassDependencies}; }
 };
 
 template <typename T>
-constexpr StartupStep Game(DependencyListerType Lister = &T::ListClassDependencies) {
-  return {StartupStep::GameClass, {&T::Descriptor, Lister}};
+constexpr StartupStep Game() {
+  return {StartupStep::GameClass, &T::Descriptor};
 }
 template <typename T>
 constexpr StartupStep Engine() {
-  return {StartupStep::EngineClass, {&T::Descriptor, &ListDirectAssetsEmpty}};
+  return {StartupStep::EngineClass, &T::Descriptor};
 }
 constexpr StartupStep Enum(size_t Index) {
-  return {StartupStep::EngineEnum, {}, &ConvertedNiagaraEnums[Index]};
+  return {StartupStep::EngineEnum, nullptr, &ConvertedNiagaraEnums[Index]};
 }
 
 // The classes in the alphabetical order of their asset names, letter case ignored; the module
@@ -78,9 +81,9 @@ constinit const StartupStep StartupSequence[] = {
     Game<a_comodino_widget_C>(),
     Game<a_lettomatrimoniale_widget_C>(),
     Game<a_lettosingolo_widget_C>(),
-    Game<a_portavaligia_widget_C>(&a_armadio_widget_C::ListClassDependencies),
-    Game<a_scrivania_widget_C>(&a_armadio_widget_C::ListClassDependencies),
-    Game<a_sedia_widget_C>(&a_lettosingolo_widget_C::ListClassDependencies),
+    Game<a_portavaligia_widget_C>(),
+    Game<a_scrivania_widget_C>(),
+    Game<a_sedia_widget_C>(),
     Game<a_specchiera_widget_C>(),
     Game<a_testata_widget_C>(),
     Game<animazione_C>(),
@@ -130,7 +133,7 @@ void RunStartupSequence() {
     switch (Step.Kind) {
       case StartupStep::GameClass:
       case StartupStep::EngineClass:
-        RegisterClassDependencies(Step.Class);
+        RegisterClassDependencies(Step.Record());
         break;
       case StartupStep::Module:
         RegisterNativizedAssetsModule();
@@ -144,7 +147,7 @@ void RunStartupSequence() {
   }
   for (const StartupStep& Step : StartupSequence) {
     if (Step.Kind == StartupStep::GameClass || Step.Kind == StartupStep::EngineClass) {
-      RegisterDeferredClass(Step.Class);
+      RegisterDeferredClass(Step.Record());
     } else if (Step.Kind == StartupStep::EngineEnum) {
       RegisterDeferredEnum(*Step.Enum);
     }
@@ -159,7 +162,7 @@ const bool bStartupSequenceRun = (RunStartupSequence(), true);
 TArray<ClassRegistrationRecord> GetGameClassRegistrations() {
   TArray<ClassRegistrationRecord> Records;
   for (const StartupStep& Step : StartupSequence) {
-    if (Step.Kind == StartupStep::GameClass) Records.push_back(Step.Class);
+    if (Step.Kind == StartupStep::GameClass) Records.push_back(Step.Record());
   }
   return Records;
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "CoreUObject/ModuleManager.h"
-#include "Shared/ConvertedClass.h"
+#include "Shared/Runtime/ConvertedClass.h"
 
 // One converted class as the module registers it: its descriptor (class name, package path,
 // getter and construct routine) and the dependency lister filed under its package path.

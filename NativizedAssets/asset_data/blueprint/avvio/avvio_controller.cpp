@@ -1,30 +1,28 @@
 #include "asset_data/blueprint/avvio/avvio_controller.h"
 
-#include "Shared/ActorSupport.h"
+#include "Shared/Runtime/ActorSupport.h"
 
-namespace {
-using namespace ConvertedClass;
-using ThisClass = avvio_controller_C;
-
-constexpr ReflectedFunction<ThisClass> Functions[] = {
-    Event("ReceiveTick", EFunctionKind::EngineEvent, &ThisClass::ReceiveTick,
-          DeltaSecondsParameter),
+CONVERTED_CLASS_ROWS(avvio_controller_C) {
+  static constexpr const char* PackagePath = "/Game/asset_data/blueprint/avvio/avvio_controller";
+  static constexpr ReflectedFunction<ThisClass> Functions[] = {
+      Event("ReceiveTick", EFunctionKind::EngineEvent, &ThisClass::ReceiveTick,
+            DeltaSecondsParameter),
+  };
+  static constexpr std::array Variables = {
+      CONVERTED_FLOAT_VARIABLE(GraphMember, K2Node_Event_DeltaSeconds),
+  };
+  static constexpr CompactDependencyRow OwnDependencies[] = {
+      {8, 0x01},   // SceneComponent
+      {26, 0x01},  // PlayerController
+      {11, 0x02},  // Actor
+      {38, 0x01},  // PointerToUberGraphFrame
+      {42, 0x02},  // CheatManager
+  };
+  static void InitializeClass(UDynamicClass * Class) {
+    AddDefaultSceneRootTemplate(Class);
+  }
 };
-constexpr auto FunctionList = MakeFunctionList<Functions>();
-constexpr auto NativeFunctions = MakeNativeFunctionTable<Functions>();
-
-constexpr std::array Variables = {
-    CONVERTED_FLOAT_VARIABLE(PropertyFlagSet::GraphMember, K2Node_Event_DeltaSeconds),
-};
-constexpr auto PropertyList = ReversedRecordList(Variables);
-
-constexpr ClassParameterBlock ClassParams =
-    MakeClassParameterBlock<ThisClass>(FunctionList, PropertyList);
-}  // namespace
-
-constinit const ConvertedClassDescriptor avvio_controller_C::Descriptor =
-    MakeDescriptor<ThisClass>("/Game/asset_data/blueprint/avvio/avvio_controller",
-                              "avvio_controller_C", ClassParams, NativeFunctions);
+DEFINE_CONVERTED_CLASS(avvio_controller_C)
 
 avvio_controller_C::avvio_controller_C() {
   auto* Transform = Cast<USceneComponent>(GetDefaultSubobjectByName(FName("TransformComponent0")));
@@ -39,16 +37,6 @@ avvio_controller_C::avvio_controller_C() {
   ForceFeedbackScale = 1.0f;
   TransformComponent = Transform;
   DefaultUpdateOverlapsMethodDuringLevelStreaming = EActorUpdateOverlapsMethod::OnlyUpdateMovable;
-}
-
-void avvio_controller_C::ListClassDependencies(TArray<ClassDependencyEntry>& List) {
-  ListDirectAssetsEmpty(List);
-  AppendDependencies(List, AvvioControllerOwnDependencies);
-}
-
-void avvio_controller_C::InitializeDynamicClass(UDynamicClass* Class) {
-  ConvertedClass::InitializeDynamicClass(Class, &ListDirectAssetsEmpty);
-  AddDefaultSceneRootTemplate(Class);
 }
 
 void avvio_controller_C::ReceiveTick(float bpp__DeltaSeconds__pf) {

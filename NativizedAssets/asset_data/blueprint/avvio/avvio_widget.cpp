@@ -2,8 +2,8 @@
 
 #include "Engine/GameplayStatics.h"
 #include "Engine/KismetSystemLibrary.h"
-#include "Shared/EventGraph.h"
-#include "Shared/MenuHandlers.h"
+#include "Shared/Menus/MenuHandlers.h"
+#include "Shared/Runtime/EventGraph.h"
 #include "asset_data/blueprint/avvio/avvio_widget_intro.h"
 #include "asset_data/blueprint/avvio/avvio_widget_tree.h"
 
@@ -15,88 +15,108 @@
 #include "UMG/WidgetAnimationPlayCallbackProxy.h"
 #include "UMG/WidgetTree.h"
 
+CONVERTED_CLASS_ROWS(avvio_widget_C) {
+  static constexpr const char* PackagePath = "/Game/asset_data/blueprint/avvio/avvio_widget";
+  static constexpr ReflectedFunction<ThisClass> Functions[] = {
+      AVVIO_WIDGET_EVENTS(CONVERTED_EVENT) GraphFunction(
+          "ExecuteUbergraph_avvio_widget_13", &ThisClass::ExecuteUbergraph_avvio_widget_13),
+      GraphFunction("ExecuteUbergraph_avvio_widget_2", &ThisClass::ExecuteUbergraph_avvio_widget_2),
+      DelegateSignature<ThisClass>("WidgetAnimationResult__DelegateSignature"),
+  };
+  static constexpr auto ConstructWidgetAnimationResultSignature =
+      &ConstructFunction<Functions,
+                         FunctionIndex<Functions>("WidgetAnimationResult__DelegateSignature")>;
+
+  static constexpr std::array WidgetVariables = {
+      CONVERTED_OBJECT_VARIABLE(Animation, dissolvenza, UWidgetAnimation),
+      CONVERTED_OBJECT_VARIABLE(Widget, pannello_caricamento, UHorizontalBox),
+      CONVERTED_OBJECT_VARIABLE(Widget, pannello_intro, UHorizontalBox),
+      CONVERTED_OBJECT_VARIABLE(Widget, pannello_menu00, UHorizontalBox),
+      CONVERTED_OBJECT_VARIABLE(Widget, pannello_menu01, UHorizontalBox),
+      CONVERTED_OBJECT_VARIABLE(Widget, pannello_menu02, UHorizontalBox),
+      CONVERTED_OBJECT_VARIABLE(Widget, pulsante_avviaesperienza01, UButton),
+      CONVERTED_OBJECT_VARIABLE(Widget, pulsante_avviaesperienza02, UButton),
+      CONVERTED_OBJECT_VARIABLE(Widget, pulsante_chiudiprogramma_desktop, UButton),
+      CONVERTED_OBJECT_VARIABLE(Widget, pulsante_chiudiprogramma_web, UButton),
+      CONVERTED_OBJECT_VARIABLE(Widget, pulsante_qualitagrafica, UButton),
+      CONVERTED_OBJECT_VARIABLE(Widget, pulsante_qualitagrafica_alta, UButton),
+      CONVERTED_OBJECT_VARIABLE(Widget, pulsante_qualitagrafica_fotorealistica, UButton),
+      CONVERTED_OBJECT_VARIABLE(Widget, pulsante_qualitagrafica_fullhd, UButton),
+      CONVERTED_OBJECT_VARIABLE(Widget, pulsante_qualitagrafica_halfhd, UButton),
+      CONVERTED_OBJECT_VARIABLE(Widget, pulsante_qualitagrafica_hd, UButton),
+      CONVERTED_OBJECT_VARIABLE(Widget, pulsante_qualitagrafica_media, UButton),
+      CONVERTED_OBJECT_VARIABLE(Widget, pulsante_qualitagrafica_moltoalta, UButton),
+      CONVERTED_OBJECT_VARIABLE(Widget, testo_avviaesperienza01, UTextBlock),
+      CONVERTED_OBJECT_VARIABLE(Widget, testo_avviaesperienza02, UTextBlock),
+      CONVERTED_OBJECT_VARIABLE(Widget, testo_chiudiprogramma_desktop, UTextBlock),
+      CONVERTED_OBJECT_VARIABLE(Widget, testo_chiudiprogramma_web, UTextBlock),
+      CONVERTED_OBJECT_VARIABLE(Widget, testo_qualitagrafica_alta, UTextBlock),
+      CONVERTED_OBJECT_VARIABLE(Widget, testo_qualitagrafica_fotorealistica, UTextBlock),
+      CONVERTED_OBJECT_VARIABLE(Widget, testo_qualitagrafica_fullhd, UTextBlock),
+      CONVERTED_OBJECT_VARIABLE(Widget, testo_qualitagrafica_halfhd, UTextBlock),
+      CONVERTED_OBJECT_VARIABLE(Widget, testo_qualitagrafica_hd, UTextBlock),
+      CONVERTED_OBJECT_VARIABLE(Widget, testo_qualitagrafica_media, UTextBlock),
+      CONVERTED_OBJECT_VARIABLE(Widget, testo_qualitagrafica_moltoalta, UTextBlock),
+      CONVERTED_NAMED_OBJECT_VARIABLE("testo_qualitàgrafica", Widget, testo_qualitagrafica_accented,
+                                      UTextBlock),
+      CONVERTED_BOOL_VARIABLE("compila per pc", Setting, compila_per_pc),
+      CONVERTED_BOOL_VARIABLE("compila per web", Setting, compila_per_web),
+      DelegateRecord("K2Node_CreateDelegate_OutputDelegate", GraphDelegate,
+                     STRUCT_OFFSET(ThisClass, K2Node_CreateDelegate_OutputDelegate),
+                     ConstructWidgetAnimationResultSignature),
+  };
+  static constexpr std::array AnimationProxyVariables = {
+      CONVERTED_OBJECT_VARIABLE(GraphMember, CallFunc_CreatePlayAnimationProxyObject_Result,
+                                UUMGSequencePlayer),
+      CONVERTED_OBJECT_VARIABLE(GraphMember, CallFunc_CreatePlayAnimationProxyObject_ReturnValue,
+                                UWidgetAnimationPlayCallbackProxy),
+      CONVERTED_BOOL_VARIABLE("CallFunc_IsValid_ReturnValue", GraphMember,
+                              CallFunc_IsValid_ReturnValue),
+  };
+  static constexpr auto Variables =
+      JoinRecords(WidgetVariables,
+                  StructArrayRecords<16>(SlateColorMemberNames, 0, GraphMember,
+                                         STRUCT_OFFSET(ThisClass, MakeStructSlateColors),
+                                         sizeof(FSlateColor), &FSlateColor::StaticStruct),
+                  AnimationProxyVariables,
+                  StructArrayRecords<6>(SlateColorMemberNames, 16, GraphMember,
+                                        STRUCT_OFFSET(ThisClass, MakeStructSlateColorsFrom16),
+                                        sizeof(FSlateColor), &FSlateColor::StaticStruct));
+  static_assert(Variables.size() == 58);
+  static constexpr CompactDependencyRow UsedAssets[] = {
+      {19, 0x02},  // immagine01
+      {20, 0x02},  // immagine02
+      {21, 0x02},  // AvenirNextLTPro
+      {22, 0x02},  // MouseClick_Cue
+      {23, 0x02},  // immagine03
+      {24, 0x02},  // data_immagine05
+  };
+  static constexpr CompactDependencyRow OwnDependencies[] = {
+      {2, 0x01},   // Image
+      {25, 0x02},  // WidgetAnimationResult__DelegateSignature
+      {26, 0x02},  // PlayerController
+      {27, 0x01},  // SlateColor
+      {28, 0x02},  // GameUserSettings
+      {29, 0x02},  // UMGSequencePlayer
+      {30, 0x02},  // WidgetAnimationPlayCallbackProxy
+      {31, 0x02},  // GameplayStatics
+      {18, 0x02},  // KismetSystemLibrary
+      {32, 0x01},  // HorizontalBox
+      {33, 0x01},  // Button
+      {34, 0x01},  // WidgetAnimation
+      {35, 0x02},  // LatentActionInfo
+      {16, 0x02},  // KismetMathLibrary
+      {36, 0x02},  // ESlateColorStylingMode
+      {37, 0x01},  // TextBlock
+      {1, 0x01},   // UserWidget
+      {38, 0x01},  // PointerToUberGraphFrame
+  };
+  // The bindings, the widget tree and the intro fade.
+  static void InitializeClass(UDynamicClass * Class);
+};
+DEFINE_CONVERTED_CLASS(avvio_widget_C)
+
 namespace {
-using namespace ConvertedClass;
-using ThisClass = avvio_widget_C;
-using PropertyFlagSet::Animation;
-using PropertyFlagSet::GraphDelegate;
-using PropertyFlagSet::GraphMember;
-using PropertyFlagSet::Setting;
-using PropertyFlagSet::Widget;
-
-constexpr ReflectedFunction<ThisClass> Functions[] = {
-    AVVIO_WIDGET_EVENTS(CONVERTED_EVENT) GraphFunction(
-        "ExecuteUbergraph_avvio_widget_13", &ThisClass::ExecuteUbergraph_avvio_widget_13),
-    GraphFunction("ExecuteUbergraph_avvio_widget_2", &ThisClass::ExecuteUbergraph_avvio_widget_2),
-    DelegateSignature<ThisClass>("WidgetAnimationResult__DelegateSignature"),
-};
-constexpr auto FunctionList = MakeFunctionList<Functions>();
-constexpr auto NativeFunctions = MakeNativeFunctionTable<Functions>();
-constexpr auto ConstructWidgetAnimationResultSignature =
-    &ConstructFunction<Functions,
-                       FunctionIndex<Functions>("WidgetAnimationResult__DelegateSignature")>;
-
-constexpr std::array WidgetVariables = {
-    CONVERTED_OBJECT_VARIABLE(Animation, dissolvenza, UWidgetAnimation),
-    CONVERTED_OBJECT_VARIABLE(Widget, pannello_caricamento, UHorizontalBox),
-    CONVERTED_OBJECT_VARIABLE(Widget, pannello_intro, UHorizontalBox),
-    CONVERTED_OBJECT_VARIABLE(Widget, pannello_menu00, UHorizontalBox),
-    CONVERTED_OBJECT_VARIABLE(Widget, pannello_menu01, UHorizontalBox),
-    CONVERTED_OBJECT_VARIABLE(Widget, pannello_menu02, UHorizontalBox),
-    CONVERTED_OBJECT_VARIABLE(Widget, pulsante_avviaesperienza01, UButton),
-    CONVERTED_OBJECT_VARIABLE(Widget, pulsante_avviaesperienza02, UButton),
-    CONVERTED_OBJECT_VARIABLE(Widget, pulsante_chiudiprogramma_desktop, UButton),
-    CONVERTED_OBJECT_VARIABLE(Widget, pulsante_chiudiprogramma_web, UButton),
-    CONVERTED_OBJECT_VARIABLE(Widget, pulsante_qualitagrafica, UButton),
-    CONVERTED_OBJECT_VARIABLE(Widget, pulsante_qualitagrafica_alta, UButton),
-    CONVERTED_OBJECT_VARIABLE(Widget, pulsante_qualitagrafica_fotorealistica, UButton),
-    CONVERTED_OBJECT_VARIABLE(Widget, pulsante_qualitagrafica_fullhd, UButton),
-    CONVERTED_OBJECT_VARIABLE(Widget, pulsante_qualitagrafica_halfhd, UButton),
-    CONVERTED_OBJECT_VARIABLE(Widget, pulsante_qualitagrafica_hd, UButton),
-    CONVERTED_OBJECT_VARIABLE(Widget, pulsante_qualitagrafica_media, UButton),
-    CONVERTED_OBJECT_VARIABLE(Widget, pulsante_qualitagrafica_moltoalta, UButton),
-    CONVERTED_OBJECT_VARIABLE(Widget, testo_avviaesperienza01, UTextBlock),
-    CONVERTED_OBJECT_VARIABLE(Widget, testo_avviaesperienza02, UTextBlock),
-    CONVERTED_OBJECT_VARIABLE(Widget, testo_chiudiprogramma_desktop, UTextBlock),
-    CONVERTED_OBJECT_VARIABLE(Widget, testo_chiudiprogramma_web, UTextBlock),
-    CONVERTED_OBJECT_VARIABLE(Widget, testo_qualitagrafica_alta, UTextBlock),
-    CONVERTED_OBJECT_VARIABLE(Widget, testo_qualitagrafica_fotorealistica, UTextBlock),
-    CONVERTED_OBJECT_VARIABLE(Widget, testo_qualitagrafica_fullhd, UTextBlock),
-    CONVERTED_OBJECT_VARIABLE(Widget, testo_qualitagrafica_halfhd, UTextBlock),
-    CONVERTED_OBJECT_VARIABLE(Widget, testo_qualitagrafica_hd, UTextBlock),
-    CONVERTED_OBJECT_VARIABLE(Widget, testo_qualitagrafica_media, UTextBlock),
-    CONVERTED_OBJECT_VARIABLE(Widget, testo_qualitagrafica_moltoalta, UTextBlock),
-    CONVERTED_NAMED_OBJECT_VARIABLE("testo_qualitàgrafica", Widget, testo_qualitagrafica_accented,
-                                    UTextBlock),
-    CONVERTED_BOOL_VARIABLE("compila per pc", Setting, compila_per_pc),
-    CONVERTED_BOOL_VARIABLE("compila per web", Setting, compila_per_web),
-    DelegateRecord("K2Node_CreateDelegate_OutputDelegate", GraphDelegate,
-                   STRUCT_OFFSET(ThisClass, K2Node_CreateDelegate_OutputDelegate),
-                   ConstructWidgetAnimationResultSignature),
-};
-constexpr std::array AnimationProxyVariables = {
-    CONVERTED_OBJECT_VARIABLE(GraphMember, CallFunc_CreatePlayAnimationProxyObject_Result,
-                              UUMGSequencePlayer),
-    CONVERTED_OBJECT_VARIABLE(GraphMember, CallFunc_CreatePlayAnimationProxyObject_ReturnValue,
-                              UWidgetAnimationPlayCallbackProxy),
-    CONVERTED_BOOL_VARIABLE("CallFunc_IsValid_ReturnValue", GraphMember,
-                            CallFunc_IsValid_ReturnValue),
-};
-constexpr auto Variables =
-    JoinRecords(WidgetVariables,
-                StructArrayRecords<16>(SlateColorMemberNames, 0, GraphMember,
-                                       STRUCT_OFFSET(ThisClass, MakeStructSlateColors),
-                                       sizeof(FSlateColor), &FSlateColor::StaticStruct),
-                AnimationProxyVariables,
-                StructArrayRecords<6>(SlateColorMemberNames, 16, GraphMember,
-                                      STRUCT_OFFSET(ThisClass, MakeStructSlateColorsFrom16),
-                                      sizeof(FSlateColor), &FSlateColor::StaticStruct));
-static_assert(Variables.size() == 58);
-constexpr auto PropertyList = ReversedRecordList(Variables);
-
-constexpr ClassParameterBlock ClassParams =
-    MakeClassParameterBlock<ThisClass>(FunctionList, PropertyList);
-
 // The button events of the menu and their handlers, in binding order.
 constexpr FMenuBinding Bindings[] = {
     {"pulsante_avviaesperienza01", "OnClicked",
@@ -139,37 +159,21 @@ constexpr FMenuBinding Bindings[] = {
 };
 }  // namespace
 
-constinit const ConvertedClassDescriptor avvio_widget_C::Descriptor =
-    MakeDescriptor<ThisClass>("/Game/asset_data/blueprint/avvio/avvio_widget", "avvio_widget_C",
-                              ClassParams, NativeFunctions);
-
-avvio_widget_C::avvio_widget_C() {
-  InitScriptDelegate(K2Node_CreateDelegate_OutputDelegate);
-  InitMenuColours(*this);
-  bHasScriptImplementedTick = false;
-  bHasScriptImplementedPaint = false;
-}
-
-avvio_widget_C::~avvio_widget_C() {
-  DestroyMenuColours(*this);
-}
-
-void avvio_widget_C::ListDirectlyUsedAssets(TArray<ClassDependencyEntry>& List) {
-  AppendDependencies(List, AvvioWidgetUsedAssets);
-}
-
-void avvio_widget_C::ListClassDependencies(TArray<ClassDependencyEntry>& List) {
-  ListDirectlyUsedAssets(List);
-  AppendDependencies(List, AvvioWidgetOwnDependencies);
-}
-
-void avvio_widget_C::InitializeDynamicClass(UDynamicClass* Class) {
-  ConvertedClass::InitializeDynamicClass(Class, &ListDirectlyUsedAssets);
+void ConvertedClass::Rows<avvio_widget_C>::InitializeClass(UDynamicClass* Class) {
   AddMenuBindings(Class, Bindings);
   const FMenuTemplates Templates = AddMenuTemplates(Class, {"dissolvenza_INST"});
   if (Templates.Tree)
     BuildWidgetTree(Class, Templates.Tree, AvvioWidgetTree(), AvvioWidgetTreeStyle());
   if (UWidgetAnimation* Intro = Templates.Animations[0]) BuildIntroFade(*Intro);
+}
+
+avvio_widget_C::avvio_widget_C() {
+  InitScriptDelegate(K2Node_CreateDelegate_OutputDelegate);
+  InitMenuColours(*this);
+}
+
+avvio_widget_C::~avvio_widget_C() {
+  DestroyMenuColours(*this);
 }
 
 void avvio_widget_C::InitializeConvertedWidget() {

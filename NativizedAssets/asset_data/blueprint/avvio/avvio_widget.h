@@ -1,8 +1,8 @@
 #pragma once
 // The launch menu: intro fade, room choice, display settings and quit.
 
-#include "Shared/ConvertedClass.h"
-#include "Shared/MenuEvents.h"
+#include "Shared/Menus/MenuEvents.h"
+#include "Shared/Runtime/ConvertedClass.h"
 #include "SlateCore/SlateColor.h"
 
 class UButton;
@@ -40,8 +40,6 @@ class avvio_widget_C : public UUserWidget {
   avvio_widget_C();
   ~avvio_widget_C() override;
   void InitializeConvertedWidget() override;
-  static void ListDirectlyUsedAssets(TArray<ClassDependencyEntry>& List);
-  static void ListClassDependencies(TArray<ClassDependencyEntry>& List);
 
   // Event operations.
   AVVIO_WIDGET_EVENTS(DECLARE_EVENT_OPERATION)

@@ -2,7 +2,7 @@
 
 #include "MovieScene/MovieScene.h"
 #include "MovieScene/MovieSceneTracks.h"
-#include "Shared/WidgetTreeData.h"
+#include "Shared/Runtime/WidgetTreeData.h"
 #include "UMG/Image.h"
 #include "UMG/WidgetAnimation.h"
 

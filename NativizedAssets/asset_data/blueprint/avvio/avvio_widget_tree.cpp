@@ -1,6 +1,6 @@
 #include "avvio_widget_tree.h"
 
-#include "Shared/MenuTreeParts.h"
+#include "Shared/Menus/MenuTreeParts.h"
 #include "UMG/Border.h"
 #include "UMG/CanvasPanel.h"
 #include "UMG/Overlay.h"

@@ -2,7 +2,7 @@
 // The launch menu's widget tree as data: splash, menu background, main menu column, display
 // options column and loading screen.
 
-#include "Shared/WidgetTreeData.h"
+#include "Shared/Runtime/WidgetTreeData.h"
 
 // Positions in the launch menu's used-asset list.
 namespace AvvioWidgetAssets {

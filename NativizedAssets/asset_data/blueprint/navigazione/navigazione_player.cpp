@@ -6,50 +6,57 @@
 #include "Engine/InputComponent.h"
 #include "Engine/MovementComponent.h"
 #include "NavigationSystem/NavAreas.h"
-#include "Shared/ActorSupport.h"
+#include "Shared/Runtime/ActorSupport.h"
 
-namespace {
-using namespace ConvertedClass;
-using ThisClass = navigazione_player_C;
+CONVERTED_CLASS_ROWS(navigazione_player_C) {
+  static constexpr const char* PackagePath =
+      "/Game/asset_data/blueprint/navigazione/navigazione_player";
+  static constexpr ReflectedFunction<ThisClass> Functions[] = {
+      Event("InpAxisEvt_Guarda_Destra/Sinistra_K2Node_InputAxisEvent_7", EFunctionKind::Handler,
+            &ThisClass::InpAxisEvt_Guarda_Destra_Sinistra_K2Node_InputAxisEvent_7,
+            AxisValueParameter),
+      Event("InpAxisEvt_Guarda_Alto/Basso_K2Node_InputAxisEvent_6", EFunctionKind::Handler,
+            &ThisClass::InpAxisEvt_Guarda_Alto_Basso_K2Node_InputAxisEvent_6, AxisValueParameter),
+      Event("InpAxisEvt_Muovi_Destra/Sinistra_K2Node_InputAxisEvent_5", EFunctionKind::Handler,
+            &ThisClass::InpAxisEvt_Muovi_Destra_Sinistra_K2Node_InputAxisEvent_5,
+            AxisValueParameter),
+      Event("InpAxisEvt_Muovi_Avanti/Indietro_K2Node_InputAxisEvent_4", EFunctionKind::Handler,
+            &ThisClass::InpAxisEvt_Muovi_Avanti_Indietro_K2Node_InputAxisEvent_4,
+            AxisValueParameter),
+      Event("ForwardMovement", EFunctionKind::Callable, &ThisClass::ForwardMovement,
+            ForwardValueParameter),
+      Event("RightMovement", EFunctionKind::Callable, &ThisClass::RightMovement,
+            RightValueParameter),
+      Event("LookUp", EFunctionKind::Callable, &ThisClass::LookUp, UpValueParameter),
+      Event("LookRight", EFunctionKind::Callable, &ThisClass::LookRight, RightValueParameter),
+  };
 
-constexpr ReflectedFunction<ThisClass> Functions[] = {
-    Event("InpAxisEvt_Guarda_Destra/Sinistra_K2Node_InputAxisEvent_7", EFunctionKind::Handler,
-          &ThisClass::InpAxisEvt_Guarda_Destra_Sinistra_K2Node_InputAxisEvent_7,
-          AxisValueParameter),
-    Event("InpAxisEvt_Guarda_Alto/Basso_K2Node_InputAxisEvent_6", EFunctionKind::Handler,
-          &ThisClass::InpAxisEvt_Guarda_Alto_Basso_K2Node_InputAxisEvent_6, AxisValueParameter),
-    Event("InpAxisEvt_Muovi_Destra/Sinistra_K2Node_InputAxisEvent_5", EFunctionKind::Handler,
-          &ThisClass::InpAxisEvt_Muovi_Destra_Sinistra_K2Node_InputAxisEvent_5, AxisValueParameter),
-    Event("InpAxisEvt_Muovi_Avanti/Indietro_K2Node_InputAxisEvent_4", EFunctionKind::Handler,
-          &ThisClass::InpAxisEvt_Muovi_Avanti_Indietro_K2Node_InputAxisEvent_4, AxisValueParameter),
-    Event("ForwardMovement", EFunctionKind::Callable, &ThisClass::ForwardMovement,
-          ForwardValueParameter),
-    Event("RightMovement", EFunctionKind::Callable, &ThisClass::RightMovement, RightValueParameter),
-    Event("LookUp", EFunctionKind::Callable, &ThisClass::LookUp, UpValueParameter),
-    Event("LookRight", EFunctionKind::Callable, &ThisClass::LookRight, RightValueParameter),
+  static constexpr std::array Variables = {
+      CONVERTED_OBJECT_VARIABLE(Component, Camera, UCameraComponent),
+      CONVERTED_BOOL_VARIABLE("bHandleMovement", AdvancedSetting, bHandleMovement),
+      CONVERTED_FLOAT_VARIABLE(Setting, MouseXSensitivity),
+      CONVERTED_FLOAT_VARIABLE(Setting, MouseYSensitivity),
+      CONVERTED_FLOAT_VARIABLE(GraphMember, K2Node_InputAxisEvent_AxisValue),
+      CONVERTED_FLOAT_VARIABLE(GraphMember, K2Node_InputAxisEvent_AxisValue_3),
+      CONVERTED_FLOAT_VARIABLE(GraphMember, K2Node_InputAxisEvent_AxisValue_2),
+      CONVERTED_FLOAT_VARIABLE(GraphMember, K2Node_InputAxisEvent_AxisValue_1),
+  };
+  static constexpr CompactDependencyRow OwnDependencies[] = {
+      {100, 0x01},  // CameraComponent
+      {8, 0x01},    // SceneComponent
+      {101, 0x01},  // Character
+      {16, 0x02},   // KismetMathLibrary
+      {102, 0x02},  // Pawn
+      {103, 0x01},  // CapsuleComponent
+      {38, 0x01},   // PointerToUberGraphFrame
+      {104, 0x02},  // ClothingSimulationFactoryNv
+      {105, 0x02},  // NavArea_Obstacle
+      {106, 0x02},  // AIController
+  };
+  // The scene root template and the input-axis bindings.
+  static void InitializeClass(UDynamicClass * Class);
 };
-constexpr auto FunctionList = MakeFunctionList<Functions>();
-constexpr auto NativeFunctions = MakeNativeFunctionTable<Functions>();
-
-constexpr std::array Variables = {
-    CONVERTED_OBJECT_VARIABLE(PropertyFlagSet::Component, Camera, UCameraComponent),
-    CONVERTED_BOOL_VARIABLE("bHandleMovement", PropertyFlagSet::AdvancedSetting, bHandleMovement),
-    CONVERTED_FLOAT_VARIABLE(PropertyFlagSet::Setting, MouseXSensitivity),
-    CONVERTED_FLOAT_VARIABLE(PropertyFlagSet::Setting, MouseYSensitivity),
-    CONVERTED_FLOAT_VARIABLE(PropertyFlagSet::GraphMember, K2Node_InputAxisEvent_AxisValue),
-    CONVERTED_FLOAT_VARIABLE(PropertyFlagSet::GraphMember, K2Node_InputAxisEvent_AxisValue_3),
-    CONVERTED_FLOAT_VARIABLE(PropertyFlagSet::GraphMember, K2Node_InputAxisEvent_AxisValue_2),
-    CONVERTED_FLOAT_VARIABLE(PropertyFlagSet::GraphMember, K2Node_InputAxisEvent_AxisValue_1),
-};
-constexpr auto PropertyList = ReversedRecordList(Variables);
-
-constexpr ClassParameterBlock ClassParams =
-    MakeClassParameterBlock<ThisClass>(FunctionList, PropertyList);
-}  // namespace
-
-constinit const ConvertedClassDescriptor navigazione_player_C::Descriptor =
-    MakeDescriptor<ThisClass>("/Game/asset_data/blueprint/navigazione/navigazione_player",
-                              "navigazione_player_C", ClassParams, NativeFunctions);
+DEFINE_CONVERTED_CLASS(navigazione_player_C)
 
 navigazione_player_C::navigazione_player_C() {
   auto* Capsule = Cast<UCapsuleComponent>(GetDefaultSubobjectByName(FName("CollisionCylinder")));
@@ -99,14 +106,9 @@ void navigazione_player_C::PostLoadSubobjects(FObjectInstancingGraph* OuterInsta
   MarkComponentsNative({Camera});
 }
 
-void navigazione_player_C::ListClassDependencies(TArray<ClassDependencyEntry>& List) {
-  ListDirectAssetsEmpty(List);
-  AppendDependencies(List, NavigazionePlayerOwnDependencies);
-}
-
 namespace {
 // The four axes and the handlers that receive them.
-constexpr std::pair<const char*, const char*> AxisBindings[] = {
+constexpr FInputAxisBindingRow AxisBindings[] = {
     {"Guarda_Destra/Sinistra", "InpAxisEvt_Guarda_Destra/Sinistra_K2Node_InputAxisEvent_7"},
     {"Guarda_Alto/Basso", "InpAxisEvt_Guarda_Alto/Basso_K2Node_InputAxisEvent_6"},
     {"Muovi_Destra/Sinistra", "InpAxisEvt_Muovi_Destra/Sinistra_K2Node_InputAxisEvent_5"},
@@ -114,19 +116,9 @@ constexpr std::pair<const char*, const char*> AxisBindings[] = {
 };
 }  // namespace
 
-void navigazione_player_C::InitializeDynamicClass(UDynamicClass* Class) {
-  ConvertedClass::InitializeDynamicClass(Class, &ListDirectAssetsEmpty);
+void ConvertedClass::Rows<navigazione_player_C>::InitializeClass(UDynamicClass* Class) {
   AddDefaultSceneRootTemplate(Class);
-  auto* Binding = NewObject<UInputAxisDelegateBinding>(Class, FName("InputAxisDelegateBinding_1"));
-  if (!Binding) return;
-  Class->DynamicBindingObjects.push_back(Binding);
-  Binding->InputAxisDelegateBindings.assign(std::size(AxisBindings),
-                                            FBlueprintInputAxisDelegateBinding{});
-  for (size_t Index = 0; Index < std::size(AxisBindings); ++Index) {
-    Binding->InputAxisDelegateBindings[Index].InputAxisName = FName(AxisBindings[Index].first);
-    Binding->InputAxisDelegateBindings[Index].FunctionNameToBind =
-        FName(AxisBindings[Index].second);
-  }
+  AddInputAxisBindings(Class, AxisBindings);
 }
 
 void navigazione_player_C::InpAxisEvt_Guarda_Destra_Sinistra_K2Node_InputAxisEvent_7(

@@ -2,14 +2,13 @@
 // The walkthrough's first-person character.
 
 #include "Engine/Pawn.h"
-#include "Shared/ConvertedClass.h"
+#include "Shared/Runtime/ConvertedClass.h"
 
 class navigazione_player_C : public ACharacter {
   CONVERTED_CLASS_BODY(navigazione_player_C, ACharacter)
  public:
   navigazione_player_C();
   void PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph) override;
-  static void ListClassDependencies(TArray<ClassDependencyEntry>& List);
 
   // Event operations; the input-axis handlers carry their axis names with '/' made '_'.
   virtual void InpAxisEvt_Guarda_Destra_Sinistra_K2Node_InputAxisEvent_7(float bpp__AxisValue__pf);

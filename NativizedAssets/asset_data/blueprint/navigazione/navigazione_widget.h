@@ -1,12 +1,9 @@
 #pragma once
 // The walkthrough's in-game menu.
 
-#include "Shared/ConvertedClass.h"
-#include "Shared/InGameMenuWidget.h"
+#include "Shared/Menus/InGameMenuWidget.h"
+#include "Shared/Runtime/ConvertedClass.h"
 
 class navigazione_widget_C : public UInGameMenuWidget {
-  CONVERTED_CLASS_BODY(navigazione_widget_C, UUserWidget)
- public:
-  static void ListDirectlyUsedAssets(TArray<ClassDependencyEntry>& List);
-  static void ListClassDependencies(TArray<ClassDependencyEntry>& List);
+  CONVERTED_CLASS_BODY(navigazione_widget_C, UInGameMenuWidget)
 };

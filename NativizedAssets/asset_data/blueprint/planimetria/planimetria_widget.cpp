@@ -1,24 +1,17 @@
 #include "asset_data/blueprint/planimetria/planimetria_widget.h"
 
-namespace {
-constexpr ClassParameterBlock ClassParams =
-    ConvertedClass::MakeClassParameterBlock<planimetria_widget_C>();
-}  // namespace
-
-constinit const ConvertedClassDescriptor planimetria_widget_C::Descriptor =
-    ConvertedClass::MakeDescriptor<planimetria_widget_C>(
-        "/Game/asset_data/blueprint/planimetria/planimetria_widget", "planimetria_widget_C",
-        ClassParams);
-
-planimetria_widget_C::planimetria_widget_C() {
-  bHasScriptImplementedTick = false;
-  bHasScriptImplementedPaint = false;
-}
-
-void planimetria_widget_C::ListClassDependencies(TArray<ClassDependencyEntry>& List) {
-  ListDirectAssetsEmpty(List);
-}
-
-void planimetria_widget_C::InitializeDynamicClass(UDynamicClass* Class) {
-  ConvertedClass::InitializeDynamicClass(Class, &ListDirectAssetsEmpty);
-}
+CONVERTED_CLASS_ROWS(planimetria_widget_C) {
+  static constexpr const char* PackagePath =
+      "/Game/asset_data/blueprint/planimetria/planimetria_widget";
+  static constexpr CompactDependencyRow UsedAssets[] = {
+      {21, 0x02},   // AvenirNextLTPro
+      {149, 0x02},  // data_immagine03
+      {150, 0x02},  // data_immagine04
+      {22, 0x02},   // MouseClick_Cue
+      {109, 0x02},  // data_immagine06
+      {110, 0x02},  // data_immagine07
+      {23, 0x02},   // immagine03
+      {24, 0x02},   // data_immagine05
+  };
+};
+DEFINE_CONVERTED_CLASS(planimetria_widget_C)

@@ -1,12 +1,11 @@
-#include "Shared/MenuHUD.h"
+#include "Shared/Menus/MenuHUD.h"
 
 #include "CoreUObject/ConvertedClasses.h"
 #include "Engine/Controller.h"
 #include "Engine/GameplayStatics.h"
-#include "Shared/ActorSupport.h"
+#include "Shared/Runtime/ActorSupport.h"
 #include "UMG/UserWidget.h"
 #include "UMG/WidgetBlueprintLibrary.h"
-#include "asset_data/blueprint/avvio/AssetDependencyTable.h"
 
 AMenuHUD::AMenuHUD() {
   DefaultSceneRoot = CreateDefaultSubobject<USceneComponent>(FName("DefaultSceneRoot"));
@@ -34,10 +33,4 @@ void AMenuHUD::ShowMenu(UClass* MenuClass, EOwnerTest OwnerTest) {
   Menu->AddToViewport(0);
   UWidgetBlueprintLibrary::SetInputMode_GameAndUIEx(PlayerOwner, Menu, EMouseLockMode::DoNotLock,
                                                     true);
-}
-
-void InitializeMenuHUDClass(UDynamicClass* Class, UClass* MenuClass) {
-  AssembleReferenceTokenStream(Class, false);
-  Class->ReferencedConvertedFields.push_back(MenuClass);
-  ResolveClassUsedAssets(Class, &ListDirectAssetsEmpty);
 }

@@ -1,65 +1,25 @@
 #pragma once
-// The machinery shared by every converted class of the module: one getter, one construct
-// routine per class and per function, the native thunks and the record builders, each driven
-// by the class's descriptor and its tables of functions and variables.
+// The record builders of the converted classes: reflected functions and their flags, variable
+// and parameter records, names made by a rule, the native thunks, and the function list,
+// function blocks and native-function table generated from a class's function rows.
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <span>
+#include <iterator>
+#include <ranges>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 
-#include "CoreUObject/ConvertedClasses.h"
 #include "CoreUObject/Property.h"
 #include "CoreUObject/ReflectedRecords.h"
 #include "CoreUObject/Script.h"
-#include "Engine/Controller.h"
-#include "Engine/HUD.h"
-#include "Engine/Pawn.h"
-#include "UMG/UserWidget.h"
-#include "asset_data/blueprint/avvio/AssetDependencyTable.h"
-
-// What a converted class hands the engine: registration arguments and its own routines.
-struct ConvertedClassDescriptor {
-  const char* PackagePath;
-  const char* ClassName;
-  uint32 ObjectSize;
-  uint32 Alignment;
-  uint32 RegistrationFlags;
-  uint64 CastFlags;
-  const char* ConfigName;
-  UClass* (*EngineBaseClass)();
-  ClassAddReferencedObjectsType AddReferencedObjects;
-  UClass* (*GetClassObject)();
-  UClass* (*ConstructReflectedClass)();
-  void (*RegisterNativeThunks)();
-  UClass* (*GetBaseClassObject)();
-  ClassConstructorType ConstructInstance;
-  DynamicClassInitializerType InitializeDynamicClass;
-  const ClassParameterBlock* ClassParams;
-  const NativeFunctionEntry* NativeFunctions;
-  int32 NumNativeFunctions;
-};
 
 namespace ConvertedClass {
 
-// Finds the class object by name in its package, or creates it: no cached pointer.
-UClass* GetClassObject(const ConvertedClassDescriptor& Class);
-// Completes the class object from its parameter block unless it is constructed already.
-UClass* ConstructReflectedClass(const ConvertedClassDescriptor& Class);
 // Finds the function object in its (constructed) class, or builds it from its block.
 UFunction* ConstructReflectedFunction(const FunctionParameterBlock& Function);
-void RegisterNativeThunks(const ConvertedClassDescriptor& Class);
-UClass* GetBaseClassObject(const ConvertedClassDescriptor& Class);
-// The dynamic-class initializer's common part: reference data, then the used-asset list.
-void InitializeDynamicClass(UDynamicClass* Class, DependencyListerType ListDirectlyUsedAssets);
-
-template <typename T>
-void ConstructInstance(const FObjectInitializer& Initializer) {
-  if (Initializer.GetObj()) InternalConstructor<T>(Initializer);
-}
 
 // Stores 1 into the byte at Offset of an owner block and touches nothing else. Works on the
 // engine's scratch block as well as on an instance, since it never treats the block as a T.
@@ -68,93 +28,9 @@ void SetBoolMember(void* Owner) {
   static_cast<uint8*>(Owner)[Offset] = 1;
 }
 
-// The registration flags, configuration and parameter-block class flags of each engine base.
-struct EngineBaseTraits {
-  uint32 RegistrationFlags;
-  const char* ConfigName;
-  uint32 ClassFlags;
-  ClassAddReferencedObjectsType AddReferencedObjects;
-};
-
-inline constexpr uint32 ActorClassFlags =
-    CLASS_Config | CLASS_MatchedSerializers | CLASS_Native | CLASS_HasInstancedReference;
-
-template <typename TBase>
-constexpr EngineBaseTraits TraitsOfEngineBase() {
-  if constexpr (std::is_base_of_v<UUserWidget, TBase>) {
-    return {CLASS_Intrinsic, "Engine",
-            CLASS_MatchedSerializers | CLASS_Native | CLASS_EditInlineNew |
-                CLASS_DefaultToInstanced | CLASS_HasInstancedReference,
-            &AddReferencedObjectsNone};
-  } else if constexpr (std::is_base_of_v<AHUD, TBase>) {
-    return {CLASS_Intrinsic | CLASS_Config | CLASS_Transient, "Game",
-            ActorClassFlags | CLASS_Transient | CLASS_NotPlaceable, &AActor::AddReferencedObjects};
-  } else if constexpr (std::is_base_of_v<APlayerController, TBase>) {
-    return {CLASS_Intrinsic | CLASS_Config, "Game", ActorClassFlags | CLASS_NotPlaceable,
-            &AActor::AddReferencedObjects};
-  } else if constexpr (std::is_base_of_v<APawn, TBase>) {
-    return {CLASS_Intrinsic | CLASS_Config, "Game", ActorClassFlags, &AActor::AddReferencedObjects};
-  } else {
-    static_assert(std::is_base_of_v<AActor, TBase>, "converted classes derive from an engine base");
-    return {CLASS_Intrinsic | CLASS_Config, "Engine", ActorClassFlags,
-            &AActor::AddReferencedObjects};
-  }
-}
-
 template <UClass* (*Getter)()>
 UObject* ClassAsObject() {
   return Getter();
-}
-
-// The dependency list of every class's parameter block: its engine base's class routine.
-template <typename TBase>
-inline constexpr UObject* (*const EngineBaseDependency[1])() = {
-    &ClassAsObject<&TBase::StaticClass>};
-
-inline constexpr CppClassTypeInfoStatic NotAbstract{false};
-
-template <typename T>
-constexpr ClassParameterBlock MakeClassParameterBlock(
-    std::span<const FunctionListEntry> Functions = {},
-    std::span<const ReflectedPropertyRecord* const> Properties = {}) {
-  constexpr EngineBaseTraits Base = TraitsOfEngineBase<typename T::Super>();
-  return {&T::GetClassObject,
-          Base.ConfigName,
-          &NotAbstract,
-          EngineBaseDependency<typename T::Super>,
-          Functions.empty() ? nullptr : Functions.data(),
-          Properties.empty() ? nullptr : Properties.data(),
-          nullptr,
-          1,
-          int32(Functions.size()),
-          int32(Properties.size()),
-          0,
-          Base.ClassFlags};
-}
-
-template <typename T>
-constexpr ConvertedClassDescriptor MakeDescriptor(
-    const char* PackagePath, const char* ClassName, const ClassParameterBlock& Params,
-    std::span<const NativeFunctionEntry> Natives = {}) {
-  constexpr EngineBaseTraits Base = TraitsOfEngineBase<typename T::Super>();
-  return {PackagePath,
-          ClassName,
-          uint32(sizeof(T)),
-          uint32(alignof(T)),
-          Base.RegistrationFlags,
-          0,
-          Base.ConfigName,
-          &T::Super::StaticClass,
-          Base.AddReferencedObjects,
-          &T::GetClassObject,
-          &T::ConstructReflectedClass,
-          &T::RegisterNativeThunks,
-          &T::GetBaseClassObject,
-          &T::ConstructInstance,
-          &T::InitializeDynamicClass,
-          &Params,
-          Natives.empty() ? nullptr : Natives.data(),
-          int32(Natives.size())};
 }
 
 // ---- Function records --------------------------------------------------------------------
@@ -197,6 +73,10 @@ struct ReflectedFunction {
   void (TOperations::*Operation)() = nullptr;
   void (TOperations::*FloatOperation)(float) = nullptr;
   void (TOperations::*GraphOperation)(int32) = nullptr;
+  // A parameterless event whose operation many events share, each with its own row of the
+  // class's table (a finish button's entry): the thunk passes Row.
+  void (TOperations::*RowOperation)(int32) = nullptr;
+  int32 Row = 0;
   const ReflectedPropertyRecord* const* Parameters = nullptr;
   int32 NumParameters = 0;
 };
@@ -207,23 +87,26 @@ inline constexpr uint32 VariableObjectFlags = RF_Public | RF_MarkAsNative | RF_T
 inline constexpr uint32 ParameterObjectFlags = RF_Public | RF_Transient;
 
 // The property flag sets of the module's variables and parameters.
-namespace PropertyFlagSet {
-inline constexpr uint64 Widget = CPF_NativeAccessSpecifierPublic | CPF_BlueprintVisible |
-                                 CPF_ExportObject | CPF_InstancedReference;
-inline constexpr uint64 Component = Widget | CPF_NonTransactional;
-inline constexpr uint64 Animation =
-    CPF_NativeAccessSpecifierPublic | CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_Transient;
-inline constexpr uint64 Setting = CPF_NativeAccessSpecifierPublic | CPF_Edit | CPF_BlueprintVisible;
-inline constexpr uint64 AdvancedSetting = Setting | CPF_DisableEditOnInstance | CPF_AdvancedDisplay;
-inline constexpr uint64 GraphMember =
-    CPF_NativeAccessSpecifierPublic | CPF_Transient | CPF_DuplicateTransient;
-inline constexpr uint64 GraphDelegate = GraphMember | CPF_InstancedReference;
-inline constexpr uint64 Parameter = CPF_NativeAccessSpecifierPublic | CPF_Parm;
-static_assert(Widget == 0x001000000008000Cull && Component == 0x001000040008000Cull &&
-              Animation == 0x0010000000002014ull && Setting == 0x0010000000000005ull &&
-              AdvancedSetting == 0x0010040000010005ull && GraphMember == 0x0010000000202000ull &&
-              GraphDelegate == 0x0010000000282000ull && Parameter == 0x0010000000000080ull);
-}  // namespace PropertyFlagSet
+// A class of rows names them unqualified: its rows derive from this set.
+struct PropertyFlagSet {
+  static constexpr uint64 Widget = CPF_NativeAccessSpecifierPublic | CPF_BlueprintVisible |
+                                   CPF_ExportObject | CPF_InstancedReference;
+  static constexpr uint64 Component = Widget | CPF_NonTransactional;
+  static constexpr uint64 Animation = CPF_NativeAccessSpecifierPublic | CPF_BlueprintVisible |
+                                      CPF_BlueprintReadOnly | CPF_Transient;
+  static constexpr uint64 Setting =
+      CPF_NativeAccessSpecifierPublic | CPF_Edit | CPF_BlueprintVisible;
+  static constexpr uint64 AdvancedSetting =
+      Setting | CPF_DisableEditOnInstance | CPF_AdvancedDisplay;
+  static constexpr uint64 GraphMember =
+      CPF_NativeAccessSpecifierPublic | CPF_Transient | CPF_DuplicateTransient;
+  static constexpr uint64 GraphDelegate = GraphMember | CPF_InstancedReference;
+  static constexpr uint64 Parameter = CPF_NativeAccessSpecifierPublic | CPF_Parm;
+  static_assert(Widget == 0x001000000008000Cull && Component == 0x001000040008000Cull &&
+                Animation == 0x0010000000002014ull && Setting == 0x0010000000000005ull &&
+                AdvancedSetting == 0x0010040000010005ull && GraphMember == 0x0010000000202000ull &&
+                GraphDelegate == 0x0010000000282000ull && Parameter == 0x0010000000000080ull);
+};
 
 constexpr ReflectedPropertyRecord ValueRecord(const char* Name, uint64 Flags, uint8 TypeCode,
                                               int32 Offset,
@@ -311,6 +194,14 @@ constexpr ReflectedFunction<T> Event(const char* Name, EFunctionKind Kind,
           .FloatOperation = Operation,
           .Parameters = Parameter,
           .NumParameters = 1};
+}
+
+// A parameterless event that runs Operation on row Row of its class's table.
+template <typename T, typename TOperations = T>
+constexpr ReflectedFunction<T, TOperations> RowEvent(const char* Name, EFunctionKind Kind,
+                                                     void (TOperations::*Operation)(int32),
+                                                     int32 Row) {
+  return {.Name = Name, .Kind = Kind, .RowOperation = Operation, .Row = Row};
 }
 
 template <typename T>
@@ -410,7 +301,7 @@ TValue ReadSingleArgument(FFrame& Stack) {
 }
 
 template <const auto& Functions>
-using FunctionOwner = typename std::remove_cvref_t<decltype(Functions[0])>::ClassType;
+using FunctionOwner = typename std::ranges::range_value_t<decltype(Functions)>::ClassType;
 
 template <const auto& Functions, size_t Index>
 void NativeThunk(UObject* Context, FFrame& Stack, void*) {
@@ -425,6 +316,9 @@ void NativeThunk(UObject* Context, FFrame& Stack, void*) {
   } else if constexpr (Function.GraphOperation != nullptr) {
     const int32 Value = ReadSingleArgument<int32>(Stack);
     (Self->*Function.GraphOperation)(Value);
+  } else if constexpr (Function.RowOperation != nullptr) {
+    SkipEndOfParameters(Stack);
+    (Self->*Function.RowOperation)(Function.Row);
   }
 }
 
@@ -533,33 +427,6 @@ constexpr size_t FunctionIndex(std::string_view Name) {
 }
 
 }  // namespace ConvertedClass
-
-// The routines that every converted class hands the engine, forwarding to the shared code.
-// The class's .cpp defines Descriptor and InitializeDynamicClass.
-#define CONVERTED_CLASS_BODY(TClass, TSuperClass)                        \
- public:                                                                 \
-  using Super = TSuperClass;                                             \
-  using ThisClass = TClass;                                              \
-  static const ConvertedClassDescriptor Descriptor;                      \
-  static UClass* StaticClass() {                                         \
-    return GetClassObject();                                             \
-  }                                                                      \
-  static UClass* GetClassObject() {                                      \
-    return ConvertedClass::GetClassObject(Descriptor);                   \
-  }                                                                      \
-  static UClass* ConstructReflectedClass() {                             \
-    return ConvertedClass::ConstructReflectedClass(Descriptor);          \
-  }                                                                      \
-  static void RegisterNativeThunks() {                                   \
-    ConvertedClass::RegisterNativeThunks(Descriptor);                    \
-  }                                                                      \
-  static UClass* GetBaseClassObject() {                                  \
-    return ConvertedClass::GetBaseClassObject(Descriptor);               \
-  }                                                                      \
-  static void ConstructInstance(const FObjectInitializer& Initializer) { \
-    ConvertedClass::ConstructInstance<TClass>(Initializer);              \
-  }                                                                      \
-  static void InitializeDynamicClass(UDynamicClass* Class);
 
 // Records of the variable Member of ThisClass, named after the member.
 #define CONVERTED_OBJECT_VARIABLE(Flags, Member, TReferencedClass) \

@@ -4,6 +4,7 @@
 // that the controller and the character keep on their class.
 
 #include <initializer_list>
+#include <span>
 
 #include "CoreUObject/Property.h"
 #include "Engine/ActorComponent.h"
@@ -36,6 +37,15 @@ void MarkComponentsNative(std::initializer_list<UActorComponent*> Members);
 
 // The class-owned scene component template "DefaultSceneRoot_GEN_VARIABLE" that no member uses.
 void AddDefaultSceneRootTemplate(UDynamicClass* Class);
+
+// One input axis and the reflected handler that receives its value.
+struct FInputAxisBindingRow {
+  const char* InputAxisName;
+  const char* FunctionNameToBind;
+};
+
+// The class's binding object "InputAxisDelegateBinding_1" holding the rows, in order.
+void AddInputAxisBindings(UDynamicClass* Class, std::span<const FInputAxisBindingRow> Rows);
 
 // Object flags of class-owned templates: public, transactional, archetype, loaded.
 inline constexpr uint32 ComponentTemplateObjectFlags = 0x00280029;

@@ -1,4 +1,4 @@
-#include "Shared/DisplaySettings.h"
+#include "Shared/Menus/DisplaySettings.h"
 
 #include "Engine/GameUserSettings.h"
 #include "Engine/KismetSystemLibrary.h"

@@ -1,4 +1,4 @@
-#include "Shared/EventGraph.h"
+#include "Shared/Runtime/EventGraph.h"
 
 #include <fmt/printf.h>
 

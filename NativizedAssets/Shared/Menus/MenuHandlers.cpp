@@ -1,8 +1,8 @@
-#include "Shared/MenuHandlers.h"
+#include "Shared/Menus/MenuHandlers.h"
 
 #include "CoreUObject/Class.h"
 #include "Engine/ComponentDelegateBinding.h"
-#include "Shared/WidgetTreeData.h"
+#include "Shared/Runtime/WidgetTreeData.h"
 #include "UMG/TextBlock.h"
 #include "UMG/UserWidget.h"
 #include "UMG/WidgetAnimation.h"

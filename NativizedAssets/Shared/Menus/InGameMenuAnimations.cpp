@@ -1,11 +1,11 @@
-#include "asset_data/blueprint/navigazione/navigazione_widget_animations.h"
+#include "Shared/Menus/InGameMenuAnimations.h"
 
 #include <initializer_list>
 #include <utility>
 
 #include "MovieScene/MovieScene.h"
 #include "MovieScene/MovieSceneTracks.h"
-#include "Shared/WidgetTreeData.h"
+#include "Shared/Runtime/WidgetTreeData.h"
 #include "UMG/Overlay.h"
 #include "UMG/WidgetAnimation.h"
 #include "UMG/WidgetSwitcher.h"

@@ -1,4 +1,4 @@
-#include "Shared/MenuTreeParts.h"
+#include "Shared/Menus/MenuTreeParts.h"
 
 #include "UMG/Border.h"
 #include "UMG/Button.h"

@@ -1,4 +1,4 @@
-#include "Shared/WidgetTreeData.h"
+#include "Shared/Runtime/WidgetTreeData.h"
 
 #include "CoreUObject/Class.h"
 #include "UMG/Border.h"

@@ -1,4 +1,4 @@
-#include "Shared/ConvertedClass.h"
+#include "Shared/Runtime/ConvertedClass.h"
 
 #include "CoreUObject/Package.h"
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "Shared/WidgetTreeData.h"
+#include "Shared/Runtime/WidgetTreeData.h"
 
 namespace MenuTreeParts {
 

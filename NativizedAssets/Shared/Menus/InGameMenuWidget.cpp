@@ -1,16 +1,16 @@
-#include "Shared/InGameMenuWidget.h"
+#include "Shared/Menus/InGameMenuWidget.h"
 
 #include "Engine/GameplayStatics.h"
-#include "Shared/EventGraph.h"
-#include "Shared/MenuHandlers.h"
-#include "Shared/WidgetTreeData.h"
+#include "Shared/Menus/InGameMenuAnimations.h"
+#include "Shared/Menus/InGameMenuTree.h"
+#include "Shared/Menus/MenuHandlers.h"
+#include "Shared/Runtime/EventGraph.h"
+#include "Shared/Runtime/WidgetTreeData.h"
 #include "UMG/Button.h"
 #include "UMG/HorizontalBox.h"
 #include "UMG/TextBlock.h"
 #include "UMG/WidgetAnimation.h"
 #include "UMG/WidgetTree.h"
-#include "asset_data/blueprint/navigazione/navigazione_widget_animations.h"
-#include "asset_data/blueprint/navigazione/navigazione_widget_tree.h"
 
 namespace {
 
@@ -70,21 +70,17 @@ constexpr ESlateVisibility Collapsed = ESlateVisibility::Collapsed;
 
 UInGameMenuWidget::UInGameMenuWidget() {
   InitMenuColours(*this);
-  bHasScriptImplementedTick = false;
-  bHasScriptImplementedPaint = false;
 }
 
 UInGameMenuWidget::~UInGameMenuWidget() {
   DestroyMenuColours(*this);
 }
 
-void InitializeInGameMenuClass(UDynamicClass* Class, DependencyListerType ListDirectlyUsedAssets,
-                               EInGameMenuVariant Variant) {
-  ConvertedClass::InitializeDynamicClass(Class, ListDirectlyUsedAssets);
+void InitializeInGameMenuClass(UDynamicClass* Class, const FInGameMenuVariantRow& Row) {
   AddMenuBindings(Class, Bindings);
   const FMenuTemplates Templates = AddMenuTemplates(Class, {"OpenMenu_INST", "CloseMenu_INST"});
   if (Templates.Tree) {
-    BuildWidgetTree(Class, Templates.Tree, InGameMenuTree(Variant), InGameMenuTreeStyle(Variant));
+    BuildWidgetTree(Class, Templates.Tree, MakeInGameMenuTree(Row), MakeInGameMenuTreeStyle(Row));
   }
   if (UWidgetAnimation* Open = Templates.Animations[0]) BuildOpenMenu(*Open);
   if (UWidgetAnimation* Close = Templates.Animations[1]) BuildCloseMenu(*Close);

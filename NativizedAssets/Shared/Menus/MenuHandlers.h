@@ -5,8 +5,8 @@
 #include <initializer_list>
 
 #include "CoreUObject/Object.h"
-#include "Shared/DisplaySettings.h"
-#include "Shared/EventGraph.h"
+#include "Shared/Menus/DisplaySettings.h"
+#include "Shared/Runtime/EventGraph.h"
 #include "SlateCore/SlateTypes.h"
 
 class UTextBlock;

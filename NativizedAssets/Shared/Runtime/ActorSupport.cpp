@@ -1,5 +1,6 @@
-#include "Shared/ActorSupport.h"
+#include "Shared/Runtime/ActorSupport.h"
 
+#include "Engine/InputComponent.h"
 #include "Engine/MovementComponent.h"
 
 const FBoolProperty* FProtectedBoolProperty::Resolve() {
@@ -41,4 +42,16 @@ void AddDefaultSceneRootTemplate(UDynamicClass* Class) {
   if (!Template) return;
   Class->ComponentTemplates.push_back(Template);
   WriteCanEverAffectNavigation(Template, false);
+}
+
+void AddInputAxisBindings(UDynamicClass* Class, std::span<const FInputAxisBindingRow> Rows) {
+  auto* Binding = NewObject<UInputAxisDelegateBinding>(Class, FName("InputAxisDelegateBinding_1"));
+  if (!Binding) return;
+  Class->DynamicBindingObjects.push_back(Binding);
+  Binding->InputAxisDelegateBindings.assign(Rows.size(), FBlueprintInputAxisDelegateBinding{});
+  for (size_t Index = 0; Index < Rows.size(); ++Index) {
+    Binding->InputAxisDelegateBindings[Index].InputAxisName = FName(Rows[Index].InputAxisName);
+    Binding->InputAxisDelegateBindings[Index].FunctionNameToBind =
+        FName(Rows[Index].FunctionNameToBind);
+  }
 }

@@ -1,0 +1,42 @@
+#include "Launch/EngineState.h"
+
+#include "UMG/UMGSequencePlayer.h"
+
+FEngineState& GetEngineState() {
+  // Never destroyed: see the header.
+  static FEngineState* const State = new FEngineState;
+  return *State;
+}
+
+void FEngineState::Reset() {
+  Input.ReleaseAll();
+  Engine.Shutdown();
+  StopAllWidgetAnimations();
+  AnimationPlayers.clear();
+  Viewport.Reset();
+  Log.Clear();
+}
+
+FOutputLog& FOutputLog::Get() {
+  return GetEngineState().Log;
+}
+
+FObjectArray& FObjectArray::Get() {
+  return GetEngineState().Objects;
+}
+
+FEngine& FEngine::Get() {
+  return GetEngineState().Engine;
+}
+
+FGameViewport& FGameViewport::Get() {
+  return GetEngineState().Viewport;
+}
+
+FViewportInput& FViewportInput::Get() {
+  return GetEngineState().Input;
+}
+
+TArray<TWeakObjectPtr<UUMGSequencePlayer>>& WidgetAnimationPlayerList() {
+  return GetEngineState().AnimationPlayers;
+}
