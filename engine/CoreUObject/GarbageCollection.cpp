@@ -55,19 +55,24 @@ class FCollection {
  private:
   enum EState : uint8 { Unknown, Alive, Killed, Reachable };
 
-  // Marks what it is given and notes whether the holder refers to something being killed.
+  // Marks what it is given and notes whether the holder refers to something being killed, or to
+  // something it does not keep alive.
   class FMarker final : public FReferenceCollector {
    public:
     explicit FMarker(FCollection& InOwner) : Owner(InOwner) {}
     void AddReferencedObject(UObject*& Object) override {
       if (!Object) return;
       if (Owner.IsKilled(*Object)) {
-        bSawKilled = true;
+        bNeedsClearing = true;
       } else {
         Owner.Mark(*Object);
       }
     }
-    bool bSawKilled = false;
+    // Whether the object is freed is known only once the mark is done.
+    void AddWeakReferencedObject(UObject*& Object) override {
+      bNeedsClearing = bNeedsClearing || Object != nullptr;
+    }
+    bool bNeedsClearing = false;
 
    private:
     FCollection& Owner;
@@ -80,6 +85,7 @@ class FCollection {
     void AddReferencedObject(UObject*& Object) override {
       if (Object && !Owner.IsReachable(*Object)) Object = nullptr;
     }
+    void AddWeakReferencedObject(UObject*& Object) override { AddReferencedObject(Object); }
 
    private:
     const FCollection& Owner;
@@ -139,7 +145,7 @@ class FCollection {
     for (FGCObject* Holder : Holders()) {
       FMarker Marker(*this);
       Holder->AddReferencedObjects(Marker);
-      if (Marker.bSawKilled) HoldersToClear.push_back(Holder);
+      if (Marker.bNeedsClearing) HoldersToClear.push_back(Holder);
     }
   }
 
@@ -166,11 +172,11 @@ class FCollection {
     if (auto It = DefaultSubobjects.find(&Object); It != DefaultSubobjects.end()) {
       for (UObject* Subobject : It->second) Marker.AddReferencedObject(Subobject);
     }
-    if (Marker.bSawKilled) ObjectsToClear.push_back(&Object);
+    if (Marker.bNeedsClearing) ObjectsToClear.push_back(&Object);
   }
 
-  // Only holders that referred to something killed can refer to something that goes: whatever
-  // else they refer to was marked.
+  // Only holders that referred to something killed, or weakly to anything, can refer to
+  // something that goes: whatever else they refer to was marked.
   void ClearReferencesToTheDoomed() {
     FClearer Clearer(*this);
     for (UObject* Object : ObjectsToClear) ForEachReference(*Object, Clearer);

@@ -24,6 +24,14 @@ class FReferenceCollector {
     AddReferencedObject(Reference);
     if (!Reference) Object = nullptr;
   }
+  // A reference that does not keep its object alive; it becomes null when the object is freed.
+  virtual void AddWeakReferencedObject(UObject*& Object) = 0;
+  template <typename T>
+  void AddWeakReferencedObject(T*& Object) {
+    UObject* Reference = Object;
+    AddWeakReferencedObject(Reference);
+    if (!Reference) Object = nullptr;
+  }
   // A table read by position: an entry whose object is freed becomes null and keeps its place.
   template <typename T>
   void AddReferencedObjects(TArray<T*>& Objects) {

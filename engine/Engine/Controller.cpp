@@ -146,6 +146,7 @@ void AController::ReportNativeReferences(FReferenceCollector& Collector) {
 void APlayerController::ReportNativeReferences(FReferenceCollector& Collector) {
   Collector.AddReferencedObject(MyHUD);
   Collector.AddReferencedList(CurrentInputStack);
-  Collector.AddReferencedObject(InputMode.WidgetToFocus);
+  // As in the engine, the focus does not keep a widget on the screen or alive.
+  Collector.AddWeakReferencedObject(InputMode.WidgetToFocus);
   Super::ReportNativeReferences(Collector);
 }

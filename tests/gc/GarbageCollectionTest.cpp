@@ -136,6 +136,8 @@ TEST_F(GarbageCollectionTest, APanelClosedInItsHandlerStaysValidUntilTheNextColl
   auto* Panel = Cast<UGCTestPanel>(Created);
   ASSERT_NE(Panel, nullptr);
   Panel->AddToViewport(100);
+  // The input focus, as in the engine, keeps nothing alive.
+  UWidgetBlueprintLibrary::SetInputMode_GameAndUIEx(Player(), Panel);
   TickFrames(2);  // collections run; the viewport keeps the panel
   const FWeakObjectPtr WeakPanel(Panel);
   const FWeakObjectPtr WeakButton(Panel->pulsante_chiudi_gc);
@@ -155,6 +157,7 @@ TEST_F(GarbageCollectionTest, APanelClosedInItsHandlerStaysValidUntilTheNextColl
   EXPECT_FALSE(Alive(WeakPanel));
   EXPECT_FALSE(Alive(WeakButton));
   EXPECT_FALSE(Alive(WeakTree));
+  EXPECT_EQ(Player()->GetInputMode().WidgetToFocus, nullptr);
 }
 
 TEST_F(GarbageCollectionTest, ClosingPanelsOverAndOverLeavesNothingBehind) {
