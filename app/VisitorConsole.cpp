@@ -1,5 +1,6 @@
 #include "VisitorConsole.h"
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <iomanip>
@@ -14,6 +15,7 @@
 #include "Engine/SpringArmComponent.h"
 #include "Engine/World.h"
 #include "Launch/ViewportInput.h"
+#include "SceneConsole.h"
 #include "UMG/GameViewport.h"
 #include "asset_data/blueprint/planimetria/planimetria_player.h"
 
@@ -29,6 +31,18 @@ std::vector<std::string> SplitWords(const std::string& Line) {
   std::vector<std::string> Words;
   for (std::string Word; Stream >> Word;) Words.push_back(Word);
   return Words;
+}
+
+// A whole number from 1 on; one beyond what is kept counts as all that is kept.
+bool ParseCount(const std::string& Text, size_t& Out) {
+  uint64_t Value = 0;
+  const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
+  if (End != Text.data() + Text.size() || Text.empty()) return false;
+  if (Error == std::errc::result_out_of_range) Value = FOutputLog::HistoryLimit;
+  if (Error != std::errc() && Error != std::errc::result_out_of_range) return false;
+  if (Value < 1) return false;
+  Out = size_t(std::min<uint64_t>(Value, FOutputLog::HistoryLimit));
+  return true;
 }
 
 bool ParseFloat(const std::string& Text, float& Out) {
@@ -89,7 +103,7 @@ FVisitorConsole::FVisitorConsole(std::ostream& InOut, bool bInInteractive)
     if (Line.Verbosity > ELogVerbosity::Warning) return;
     // What changed before the warning is reported before it.
     ReportChanges();
-    Out << "  ! " << Line.Category << ": " << Line.Message << "\n";
+    Out << "  ! " << Line.Category << ": " << EscapeControlCharacters(Line.Message) << "\n";
   });
   // The session reports what changes from now on.
   TraceCursor = FEngine::Get().GetChangeTrace().End();
@@ -117,15 +131,21 @@ void FVisitorConsole::RegisterCommands() {
        }},
       {"screen", "", "show the visible widgets, top to bottom",
        [this](const auto&) { PrintScreen(); }},
-      {"point", "WIDGET | X Y", "move the pointer onto a widget or a point",
+      {"point", "WIDGET | ACTOR.COMPONENT | X Y",
+       "move the pointer onto a widget, a scene component or a point",
        [this, &Input](const auto& Args) {
          float X, Y;
-         if (Args.size() == 2 && ParseFloat(Args[0], X) && ParseFloat(Args[1], Y)) {
+         if (!Args.empty() && Args[0].find('.') != std::string::npos) {
+           // Component names may hold spaces ("videotv.pannello led").
+           std::string Name = Args[0];
+           for (size_t I = 1; I < Args.size(); ++I) Name += " " + Args[I];
+           PointAtSceneComponent(Name, Out);
+         } else if (Args.size() == 2 && ParseFloat(Args[0], X) && ParseFloat(Args[1], Y)) {
            Input.MovePointerTo({X, Y});
          } else if (Args.size() == 1) {
            PointAt(Args[0]);
          } else {
-           Out << "usage: point WIDGET | point X Y\n";
+           Out << "usage: point WIDGET | point ACTOR.COMPONENT | point X Y\n";
          }
        }},
       {"click", "[WIDGET]", "click the left mouse button (on a widget)",
@@ -140,14 +160,18 @@ void FVisitorConsole::RegisterCommands() {
          AdvanceFrames(1);
        }},
       {"hold", "KEY", "hold a key or mouse button (W, A, S, D, LeftMouseButton, ...)",
-       [Need, &Input](const auto& Args) {
-         if (Need(Args, 1, "hold KEY")) Input.PressKey(FKey(FName(Args[0])));
+       [this, Need, &Input](const auto& Args) {
+         if (!Need(Args, 1, "hold KEY")) return;
+         if (const std::optional<FKey> Key = FindKey("hold", Args[0])) Input.PressKey(*Key);
        }},
       {"release", "KEY", "release a key or mouse button",
-       [Need, &Input](const auto& Args) {
-         if (Need(Args, 1, "release KEY")) Input.ReleaseKey(FKey(FName(Args[0])));
+       [this, Need, &Input](const auto& Args) {
+         if (!Need(Args, 1, "release KEY")) return;
+         if (const std::optional<FKey> Key = FindKey("release", Args[0])) Input.ReleaseKey(*Key);
        }},
-      {"mouse", "DX DY", "move the mouse by DX, DY",
+      {"mouse", "DX DY",
+       "move the mouse by DX, DY; positive DY moves it down the screen (the pointer down, or the "
+       "view down while the left button is held over the room)",
        [this, Need, &Input](const auto& Args) {
          float X, Y;
          if (!Need(Args, 2, "mouse DX DY")) return;
@@ -193,17 +217,22 @@ void FVisitorConsole::RegisterCommands() {
        }},
       {"where", "", "show where the visitor stands and looks",
        [this](const auto&) { PrintWhere(); }},
-      {"scene", "", "show the actors of the room and their components",
-       [this](const auto&) { PrintScene(); }},
-      {"settings", "", "show the display settings", [this](const auto&) { PrintSettings(); }},
-      {"log", "[COUNT]", "show the last log lines",
+      {"scene", "[ACTOR]",
+       "show the actors (or one) with visibility, collision, highlight, materials, sound, doors",
        [this](const auto& Args) {
-         float Count = 20;
-         if (Args.size() == 1 && (!ParseFloat(Args[0], Count) || Count < 1)) {
-           Out << "usage: log [COUNT]\n";
+         std::string Actor;
+         for (const std::string& Word : Args) Actor += (Actor.empty() ? "" : " ") + Word;
+         PrintSceneState(Actor, Out);
+       }},
+      {"settings", "", "show the display settings", [this](const auto&) { PrintSettings(); }},
+      {"log", "[COUNT]", "show the last log lines (at most the kept ones)",
+       [this](const auto& Args) {
+         size_t Count = 20;
+         if (Args.size() > 1 || (Args.size() == 1 && !ParseCount(Args[0], Count))) {
+           Out << "usage: log [COUNT], COUNT a whole number from 1 on\n";
            return;
          }
-         PrintLog(int(Count));
+         PrintLog(Count);
        }},
       {"leave", "", "end the session", [this](const auto&) { bLeave = true; }},
   };
@@ -225,7 +254,7 @@ void FVisitorConsole::Run(std::istream& In) {
 bool FVisitorConsole::ExecuteLine(const std::string& Line) {
   std::vector<std::string> Words = SplitWords(Line);
   if (Words.empty() || Words[0][0] == '#') return true;
-  if (bEcho) Out << "> " << Line << "\n";
+  if (bEcho) Out << "> " << EscapeControlCharacters(Line) << "\n";
   if (bInteractive) CatchUpRealTime();
   const std::string Name = Words[0];
   Words.erase(Words.begin());
@@ -236,7 +265,7 @@ bool FVisitorConsole::ExecuteLine(const std::string& Line) {
       return !bLeave && !FEngine::Get().IsQuitRequested();
     }
   }
-  Out << "unknown command \"" << Name << "\" (type \"help\")\n";
+  Out << "unknown command \"" << EscapeControlCharacters(Name) << "\" (type \"help\")\n";
   return true;
 }
 
@@ -263,9 +292,9 @@ void FVisitorConsole::ReportChanges() {
 bool FVisitorConsole::PointAt(const std::string& WidgetName) {
   FGameViewport& Viewport = FGameViewport::Get();
   const std::optional<FVector2D> Centre =
-      Viewport.GetWidgetCenter(Viewport.FindVisibleWidgetByName(FName(WidgetName)));
+      Viewport.GetWidgetCenter(Viewport.FindVisibleWidgetByTypedName(WidgetName));
   if (!Centre) {
-    Out << "no visible widget named \"" << WidgetName << "\"\n";
+    Out << "no visible widget named \"" << EscapeControlCharacters(WidgetName) << "\"\n";
     return false;
   }
   FViewportInput::Get().MovePointerTo(*Centre);
@@ -317,33 +346,6 @@ void FVisitorConsole::PrintWhere() {
   Out << std::defaultfloat << "\n";
 }
 
-void FVisitorConsole::PrintScene() {
-  UWorld* World = FEngine::Get().GetWorld();
-  if (!World) return;
-  static constexpr const char* CollisionNames[] = {"no collision", "query", "physics",
-                                                   "query and physics"};
-  for (AActor* Actor : World->GetActors()) {
-    if (!IsValid(Actor)) continue;
-    const FVector At = Actor->GetActorLocation();
-    Out << "  " << Actor->GetName() << " (" << Actor->GetClass()->GetName() << ") at (" << At.X
-        << ", " << At.Y << ", " << At.Z << ")";
-    for (FName Tag : Actor->Tags) Out << " #" << Tag.ToString();
-    Out << "\n";
-    for (UActorComponent* Component : Actor->GetComponents()) {
-      if (!IsValid(Component)) continue;
-      Out << "    " << Component->GetName() << " (" << Component->GetClass()->GetName() << ")";
-      if (auto* Scene = Cast<USceneComponent>(Component)) {
-        Out << (Scene->IsVisible() ? " visible" : " hidden");
-      }
-      if (auto* Primitive = Cast<UPrimitiveComponent>(Component)) {
-        Out << ", " << CollisionNames[size_t(Primitive->GetCollisionEnabled()) & 3];
-      }
-      for (FName Tag : Component->ComponentTags) Out << " #" << Tag.ToString();
-      Out << "\n";
-    }
-  }
-}
-
 void FVisitorConsole::PrintSettings() {
   UGameUserSettings* Settings = UGameUserSettings::GetGameUserSettings();
   if (!Settings) {
@@ -360,11 +362,19 @@ void FVisitorConsole::PrintSettings() {
       << Settings->ConfigFilePath << "\n";
 }
 
-void FVisitorConsole::PrintLog(int Count) {
+void FVisitorConsole::PrintLog(size_t Count) {
   const auto& Lines = FOutputLog::Get().Lines();
-  const size_t First = Lines.size() > size_t(Count) ? Lines.size() - size_t(Count) : 0;
+  const size_t First = Lines.size() > Count ? Lines.size() - Count : 0;
   for (size_t I = First; I < Lines.size(); ++I) {
     Out << "  " << Lines[I].Category << ": " << ELogVerbosity::ToString(Lines[I].Verbosity) << ": "
-        << Lines[I].Message << "\n";
+        << EscapeControlCharacters(Lines[I].Message) << "\n";
   }
+}
+
+std::optional<FKey> FVisitorConsole::FindKey(const char* Command, const std::string& Name) {
+  if (std::optional<FKey> Key = EKeys::FindButtonKey(Name)) return Key;
+  Out << Command << ": unknown key \"" << EscapeControlCharacters(Name) << "\"; the keys are:";
+  for (const FKey& Key : EKeys::GetButtonKeys()) Out << " " << Key.GetFName().ToString();
+  Out << "\n";
+  return std::nullopt;
 }

@@ -6,8 +6,11 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "InputCore/Keys.h"
 
 class FVisitorConsole {
  public:
@@ -37,9 +40,10 @@ class FVisitorConsole {
   bool PointAt(const std::string& WidgetName);
   void PrintScreen();
   void PrintWhere();
-  void PrintScene();
   void PrintSettings();
-  void PrintLog(int Count);
+  void PrintLog(size_t Count);
+  // The key or mouse button of that name; an error that lists the keys when there is none.
+  std::optional<FKey> FindKey(const char* Command, const std::string& Name);
 
   std::ostream& Out;
   bool bInteractive;

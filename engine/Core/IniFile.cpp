@@ -110,7 +110,6 @@ mode_t ModeForReplacement(const std::filesystem::path& Target) {
 void FIniFile::Parse(std::string_view Text) {
   Sections.clear();
   BadLines.clear();
-  if (Text.starts_with("\xEF\xBB\xBF")) Text.remove_prefix(3);
   std::string CurrentSection;
   int LineNumber = 0;
   for (size_t Start = 0; Start < Text.size();) {
@@ -121,6 +120,8 @@ void FIniFile::Parse(std::string_view Text) {
     Start = End + 1;
     if (Line.ends_with('\r')) Line.remove_suffix(1);
     Line = Trim(Line);
+    // A byte order mark starts the file, or a line where files were joined.
+    while (Line.starts_with("\xEF\xBB\xBF")) Line = Trim(Line.substr(3));
     if (Line.empty() || Line.front() == ';' || Line.front() == '#') continue;
     auto Bad = [&](const char* Reason) { BadLines.push_back(FBadLine{LineNumber, Reason}); };
     if (HasControlCharacter(Line)) {

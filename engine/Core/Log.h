@@ -34,6 +34,9 @@ struct FLogLine {
 class FOutputLog {
  public:
   using FSink = std::function<void(const FLogLine&)>;
+  // The lines kept: what a person scrolls back through. Older lines go, so that a long session
+  // does not grow without bound.
+  static constexpr size_t HistoryLimit = 5000;
 
   // Engine state (Launch/EngineState.h).
   static FOutputLog& Get();
@@ -56,11 +59,13 @@ class FOutputLog {
 
  private:
   std::deque<FLogLine> History;
-  // The oldest lines go beyond this, so that a long session does not grow without bound.
-  static constexpr size_t HistoryLimit = 100000;
   std::vector<std::pair<int, FSink>> Sinks;
   int NextSinkId = 1;
 };
+
+// The text with its control characters (C0, DEL and the C1 range of UTF-8) written as \xNN or
+// \u00NN, so that printing it on a terminal shows them instead of obeying them.
+std::string EscapeControlCharacters(std::string_view Text);
 
 template <typename... Args>
 void UE_LOG(std::string_view Category, ELogVerbosity::Type Verbosity,

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "CoreUObject/Object.h"
 
@@ -16,6 +17,12 @@ class FAssetCatalogue {
   bool LoadFromFile(const std::string& Path);
   bool Contains(const std::string& ObjectPath) const { return Entries.count(ObjectPath) != 0; }
   int32_t Num() const { return int32_t(Entries.size()); }
+  // Every object path listed, in no particular order.
+  std::vector<std::string> Paths() const {
+    std::vector<std::string> Out;
+    for (const auto& Entry : Entries) Out.push_back(Entry.first);
+    return Out;
+  }
   // The object of that path, made on first request; null when the catalogue does not list it.
   UObject* Load(const std::string& ObjectPath);
   // Drops a path, as a missing asset would be.

@@ -1,6 +1,9 @@
 #pragma once
 // Keys of the keyboard and mouse, by name.
 
+#include <optional>
+#include <vector>
+
 #include "CoreUObject/Name.h"
 
 struct FKey {
@@ -25,4 +28,10 @@ inline const FKey W{"W"}, A{"A"}, S{"S"}, D{"D"};
 inline const FKey MouseX{"MouseX"}, MouseY{"MouseY"}, MouseWheelAxis{"MouseWheelAxis"};
 inline const FKey LeftMouseButton{"LeftMouseButton"}, RightMouseButton{"RightMouseButton"};
 inline const FKey Escape{"Escape"};
+
+// The keyboard keys and mouse buttons that the engine knows (what a visitor can hold), in a
+// fixed order: letters, digits, arrows, editing and modifier keys, mouse buttons.
+const std::vector<FKey>& GetButtonKeys();
+// The button key of that name, without regard to letter case; looked up without adding a name.
+std::optional<FKey> FindButtonKey(std::string_view Name);
 }  // namespace EKeys

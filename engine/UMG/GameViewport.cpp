@@ -247,6 +247,11 @@ UWidget* FGameViewport::FindVisibleWidgetByName(FName Name) const {
   return nullptr;
 }
 
+UWidget* FGameViewport::FindVisibleWidgetByTypedName(std::string_view Name) const {
+  const FName Existing(Name, FNAME_Find);
+  return Existing.IsNone() ? nullptr : FindVisibleWidgetByName(Existing);
+}
+
 std::optional<FGeometry> FGameViewport::GetWidgetGeometry(const UWidget* Widget) const {
   for (const FArrangedWidget& Entry : ArrangeWidgets()) {
     if (Entry.Widget == Widget) return Entry.Geometry;

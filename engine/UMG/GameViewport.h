@@ -106,6 +106,8 @@ class FGameViewport : public FGCObject {
   TArray<FWidgetLine> DescribeScreen() const;
   // The topmost drawn widget of that name, or null.
   UWidget* FindVisibleWidgetByName(FName Name) const;
+  // The same for a typed name, looked up without adding it to the names.
+  UWidget* FindVisibleWidgetByTypedName(std::string_view Name) const;
   // The drawn rectangle of a placed widget of a viewport widget.
   std::optional<FGeometry> GetWidgetGeometry(const UWidget* Widget) const;
   std::optional<FVector2D> GetWidgetCenter(const UWidget* Widget) const;

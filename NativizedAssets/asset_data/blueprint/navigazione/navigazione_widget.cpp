@@ -15,22 +15,6 @@ CONVERTED_CLASS_ROWS_FROM(navigazione_widget_C, InGameMenuRows<navigazione_widge
       {23, 0x02},   // immagine03
       {24, 0x02},   // data_immagine05
   };
-  static constexpr CompactDependencyRow OwnDependencies[] = {
-      {111, 0x02},  // Overlay
-      {112, 0x02},  // WidgetSwitcher
-      {27, 0x01},   // SlateColor
-      {28, 0x02},   // GameUserSettings
-      {16, 0x02},   // KismetMathLibrary
-      {36, 0x02},   // ESlateColorStylingMode
-      {37, 0x01},   // TextBlock
-      {32, 0x01},   // HorizontalBox
-      {33, 0x01},   // Button
-      {18, 0x02},   // KismetSystemLibrary
-      {31, 0x02},   // GameplayStatics
-      {1, 0x01},    // UserWidget
-      {38, 0x01},   // PointerToUberGraphFrame
-      {34, 0x01},   // WidgetAnimation
-  };
   static void InitializeClass(UDynamicClass * Class) {
     InitializeInGameMenuClass(Class, NavigazioneWidgetMenuRow);
   }

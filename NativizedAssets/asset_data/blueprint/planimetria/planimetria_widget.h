@@ -1,9 +1,10 @@
 #pragma once
-// The floor plan's in-game menu.
+// The floor plan's in-game menu: the walkthrough's menu with the floor plan's instructions,
+// pictures and back label.
 
+#include "Shared/Menus/InGameMenuWidget.h"
 #include "Shared/Runtime/ConvertedClass.h"
-#include "UMG/UserWidget.h"
 
-class planimetria_widget_C : public UUserWidget {
-  CONVERTED_CLASS_BODY(planimetria_widget_C, UUserWidget)
+class planimetria_widget_C : public UInGameMenuWidget {
+  CONVERTED_CLASS_BODY(planimetria_widget_C, UInGameMenuWidget)
 };
