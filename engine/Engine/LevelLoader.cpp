@@ -120,8 +120,13 @@ UClass* FindEngineClass(const std::string& Path) {
   if (PackagePath.empty()) return nullptr;
   UPackage* Package = FindPackage(FName(PackagePath, FNAME_Find));
   if (!Package) return nullptr;
-  return Cast<UClass>(StaticFindObjectFast(UClass::StaticClass(), Package,
-                                           FName(Path.substr(PackagePath.size() + 1), FNAME_Find)));
+  auto* Class = Cast<UClass>(StaticFindObjectFast(
+      UClass::StaticClass(), Package, FName(Path.substr(PackagePath.size() + 1), FNAME_Find)));
+  // A converted class that is registered but not built yet is left to the loader, which builds it.
+  const auto* Dynamic = Cast<UDynamicClass>(Class);
+  const bool bReady = Class && Class->HasAnyClassFlags(CLASS_Constructed) &&
+                      (!Dynamic || Dynamic->IsDynamicClassInitialized());
+  return bReady ? Class : nullptr;
 }
 
 // Applies one placed actor's settings; each failure is one error naming the file and place.
