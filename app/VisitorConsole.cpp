@@ -15,6 +15,7 @@
 #include "Engine/SpringArmComponent.h"
 #include "Engine/World.h"
 #include "Launch/ViewportInput.h"
+#include "SceneConsole.h"
 #include "UMG/GameViewport.h"
 #include "asset_data/blueprint/planimetria/planimetria_player.h"
 
@@ -139,15 +140,21 @@ void FVisitorConsole::RegisterCommands() {
        }},
       {"screen", "", "show the visible widgets, top to bottom",
        [this](const auto&) { PrintScreen(); }},
-      {"point", "WIDGET | X Y", "move the pointer onto a widget or a point",
+      {"point", "WIDGET | ACTOR.COMPONENT | X Y",
+       "move the pointer onto a widget, a scene component or a point",
        [this, &Input](const auto& Args) {
          float X, Y;
-         if (Args.size() == 2 && ParseFloat(Args[0], X) && ParseFloat(Args[1], Y)) {
+         if (!Args.empty() && Args[0].find('.') != std::string::npos) {
+           // Component names may hold spaces ("videotv.pannello led").
+           std::string Name = Args[0];
+           for (size_t I = 1; I < Args.size(); ++I) Name += " " + Args[I];
+           PointAtSceneComponent(Name, Out);
+         } else if (Args.size() == 2 && ParseFloat(Args[0], X) && ParseFloat(Args[1], Y)) {
            Input.MovePointerTo({X, Y});
          } else if (Args.size() == 1) {
            PointAt(Args[0]);
          } else {
-           Out << "usage: point WIDGET | point X Y\n";
+           Out << "usage: point WIDGET | point ACTOR.COMPONENT | point X Y\n";
          }
        }},
       {"click", "[WIDGET]", "click the left mouse button (on a widget)",
@@ -219,8 +226,13 @@ void FVisitorConsole::RegisterCommands() {
        }},
       {"where", "", "show where the visitor stands and looks",
        [this](const auto&) { PrintWhere(); }},
-      {"scene", "", "show the actors of the room and their components",
-       [this](const auto&) { PrintScene(); }},
+      {"scene", "[ACTOR]",
+       "show the actors (or one) with visibility, collision, highlight, materials, sound, doors",
+       [this](const auto& Args) {
+         std::string Actor;
+         for (const std::string& Word : Args) Actor += (Actor.empty() ? "" : " ") + Word;
+         PrintSceneState(Actor, Out);
+       }},
       {"settings", "", "show the display settings", [this](const auto&) { PrintSettings(); }},
       {"log", "[COUNT]", "show the last log lines (at most the kept ones)",
        [this](const auto& Args) {
@@ -341,33 +353,6 @@ void FVisitorConsole::PrintWhere() {
     Out << ", zoom target " << FloorPlan->zoomTargetValue;
   }
   Out << std::defaultfloat << "\n";
-}
-
-void FVisitorConsole::PrintScene() {
-  UWorld* World = FEngine::Get().GetWorld();
-  if (!World) return;
-  static constexpr const char* CollisionNames[] = {"no collision", "query", "physics",
-                                                   "query and physics"};
-  for (AActor* Actor : World->GetActors()) {
-    if (!IsValid(Actor)) continue;
-    const FVector At = Actor->GetActorLocation();
-    Out << "  " << Actor->GetName() << " (" << Actor->GetClass()->GetName() << ") at (" << At.X
-        << ", " << At.Y << ", " << At.Z << ")";
-    for (FName Tag : Actor->Tags) Out << " #" << Tag.ToString();
-    Out << "\n";
-    for (UActorComponent* Component : Actor->GetComponents()) {
-      if (!IsValid(Component)) continue;
-      Out << "    " << Component->GetName() << " (" << Component->GetClass()->GetName() << ")";
-      if (auto* Scene = Cast<USceneComponent>(Component)) {
-        Out << (Scene->IsVisible() ? " visible" : " hidden");
-      }
-      if (auto* Primitive = Cast<UPrimitiveComponent>(Component)) {
-        Out << ", " << CollisionNames[size_t(Primitive->GetCollisionEnabled()) & 3];
-      }
-      for (FName Tag : Component->ComponentTags) Out << " #" << Tag.ToString();
-      Out << "\n";
-    }
-  }
 }
 
 void FVisitorConsole::PrintSettings() {

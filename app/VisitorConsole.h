@@ -40,7 +40,6 @@ class FVisitorConsole {
   bool PointAt(const std::string& WidgetName);
   void PrintScreen();
   void PrintWhere();
-  void PrintScene();
   void PrintSettings();
   void PrintLog(size_t Count);
   // The key or mouse button of that name; an error that lists the keys when there is none.

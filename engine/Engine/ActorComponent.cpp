@@ -75,15 +75,31 @@ float Dot(const FVector& A, const FVector& B) {
 }
 }  // namespace
 
-FComponentTransform USceneComponent::GetComponentTransform() const {
+FComponentTransform USceneComponent::GetRelativeTransform() const {
   FComponentTransform Local;
   Local.Location = RelativeLocation;
-  Local.AxisX = RelativeRotation.RotateVector({1, 0, 0});
-  Local.AxisY = RelativeRotation.RotateVector({0, 1, 0});
-  Local.AxisZ = RelativeRotation.RotateVector({0, 0, 1});
+  if (RelativeRotation.Pitch != 0 || RelativeRotation.Yaw != 0 || RelativeRotation.Roll != 0) {
+    // The rotation's axes with one sine and cosine per angle (the same matrix as RotateVector).
+    const FRotator& R = RelativeRotation;
+    const float SP = std::sin(R.Pitch * DegreesToRadians),
+                CP = std::cos(R.Pitch * DegreesToRadians);
+    const float SY = std::sin(R.Yaw * DegreesToRadians), CY = std::cos(R.Yaw * DegreesToRadians);
+    const float SR = std::sin(R.Roll * DegreesToRadians), CR = std::cos(R.Roll * DegreesToRadians);
+    Local.AxisX = {CP * CY, CP * SY, SP};
+    Local.AxisY = {SR * SP * CY - CR * SY, SR * SP * SY + CR * CY, -SR * CP};
+    Local.AxisZ = {-(CR * SP * CY + SR * SY), CY * SR - CR * SP * SY, CR * CP};
+  }
   Local.Scale = RelativeScale3D;
-  if (!AttachParent) return Local;
-  const FComponentTransform Parent = AttachParent->GetChildAttachTransform();
+  return Local;
+}
+
+FComponentTransform USceneComponent::GetComponentTransform() const {
+  if (!AttachParent) return GetRelativeTransform();
+  return ComposeWithParent(AttachParent->GetChildAttachTransform());
+}
+
+FComponentTransform USceneComponent::ComposeWithParent(const FComponentTransform& Parent) const {
+  const FComponentTransform Local = GetRelativeTransform();
   FComponentTransform World;
   World.Location = Parent.TransformPosition(RelativeLocation);
   if (!bAbsoluteRotation) {

@@ -52,6 +52,10 @@ class USceneComponent : public UActorComponent {
  public:
   // The world transform, composed through every attach parent.
   FComponentTransform GetComponentTransform() const;
+  // The transform relative to the parent, and the world transform given where the parent holds
+  // its children (its GetChildAttachTransform).
+  FComponentTransform GetRelativeTransform() const;
+  FComponentTransform ComposeWithParent(const FComponentTransform& ParentTransform) const;
   // Where the children attached to this component sit: its own transform here; a spring arm
   // holds them at its end.
   virtual FComponentTransform GetChildAttachTransform() const { return GetComponentTransform(); }

@@ -123,19 +123,42 @@ FProjectedPoint ProjectWorldToScreen(const FSceneView& View, const FVector& Worl
   return Result;
 }
 
+namespace {
+// World transforms of one actor's components: where each parent holds its children is computed
+// once, not once per child.
+class FActorTransforms {
+ public:
+  void Reset() { Parents.clear(); }
+  FComponentTransform Get(const USceneComponent& Component) {
+    const USceneComponent* Parent = Component.GetAttachParent();
+    if (!Parent) return Component.GetRelativeTransform();
+    for (const auto& [Seen, Transform] : Parents) {
+      if (Seen == Parent) return Component.ComposeWithParent(Transform);
+    }
+    Parents.emplace_back(Parent, Parent->GetChildAttachTransform());
+    return Component.ComposeWithParent(Parents.back().second);
+  }
+
+ private:
+  TArray<std::pair<const USceneComponent*, FComponentTransform>> Parents;
+};
+}  // namespace
+
 FHitResult PickPrimitive(const UWorld& World, const FVector& RayOrigin,
                          const FVector& RayDirection) {
   FHitResult Best;
   float BestDistance = std::numeric_limits<float>::max();
+  FActorTransforms Transforms;
   for (AActor* Actor : World.GetActors()) {
     if (!IsValid(Actor) || !Actor->bActorEnableCollision) continue;
+    Transforms.Reset();
     for (UActorComponent* Owned : Actor->GetComponents()) {
       auto* Primitive = Cast<UPrimitiveComponent>(Owned);
       if (!IsValid(Primitive) || !Primitive->IsQueryCollisionEnabled()) continue;
       const UStaticMesh* Mesh = BoundedMesh(*Primitive);
       if (!Mesh) continue;
       const auto Distance =
-          IntersectBox(Primitive->GetComponentTransform(), *Mesh, RayOrigin, RayDirection);
+          IntersectBox(Transforms.Get(*Primitive), *Mesh, RayOrigin, RayDirection);
       if (!Distance || *Distance >= BestDistance) continue;
       BestDistance = *Distance;
       Best.bBlockingHit = true;

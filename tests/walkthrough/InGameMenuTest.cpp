@@ -1,20 +1,21 @@
-// The walkthrough's in-game menu driven as a visitor uses it: the HUD's menu, the panel states
-// of the desktop and the web layout, buttons of hidden panels, hover colours and the way back to
-// the launch menu.
+// The in-game menus of the walkthrough and the floor plan driven as a visitor uses them, each
+// table run for both: the HUD's menu, the panel states of the desktop and the web layout, buttons
+// of hidden panels, hover colours and the way back to the launch menu.
 
 #include <array>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
+#include "CoreUObject/Property.h"
 #include "Engine/GameUserSettings.h"
 #include "Engine/HUD.h"
+#include "InGameMenuFixture.h"
 #include "UMG/Button.h"
 #include "UMG/HorizontalBox.h"
 #include "UMG/TextBlock.h"
-#include "WalkthroughFixture.h"
 #include "asset_data/blueprint/avvio/avvio_widget.h"
-#include "asset_data/blueprint/navigazione/navigazione_hud.h"
 
 using namespace WalkthroughTest;
 using EngineTest::Describe;
@@ -115,22 +116,32 @@ bool ClosesMenu(const char* Button) {
   return std::string_view(Button) == "pulsante_chiudimenu";
 }
 
-class InGameMenuLayoutTest : public FWalkthroughFixture,
-                             public ::testing::WithParamInterface<FLayoutCase> {
+class InGameMenuLayoutTest
+    : public FInGameMenuFixture,
+      public ::testing::WithParamInterface<std::tuple<FInGameMenuVariant, FLayoutCase>> {
  protected:
+  const FInGameMenuVariant& Variant() const override { return std::get<0>(GetParam()); }
   static FVisibilities Expected(const FLayoutCase& Layout, EState State, bool bMenuClosedOnce) {
     return Layout.bWeb ? WebVisibilities(State, bMenuClosedOnce) : DesktopVisibilities(State);
   }
 };
 
+class InGameMenuTest : public FInGameMenuFixture,
+                       public ::testing::WithParamInterface<FInGameMenuVariant> {
+ protected:
+  const FInGameMenuVariant& Variant() const override { return GetParam(); }
+};
+
 }  // namespace
 
-using InGameMenuTest = FWalkthroughFixture;
+INSTANTIATE_TEST_SUITE_P(Menus, InGameMenuTest, ::testing::ValuesIn(InGameMenuVariants),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
-TEST_F(InGameMenuTest, TheHudShowsTheDesktopMenuWithTheInstructionsAndGameAndUIInput) {
-  ASSERT_EQ(MapName(), "navigazione01");
-  ASSERT_NE(Cast<navigazione_hud_C>(Player()->GetHUD()), nullptr);
-  navigazione_widget_C* HudMenu = Menu();
+TEST_P(InGameMenuTest, TheHudShowsTheDesktopMenuWithTheInstructionsAndGameAndUIInput) {
+  ASSERT_EQ(MapName(), Variant().Map);
+  ASSERT_NE(Player()->GetHUD(), nullptr);
+  EXPECT_EQ(Player()->GetHUD()->GetClass(), Variant().HudClass());
+  UInGameMenuWidget* HudMenu = VariantMenu();
   ASSERT_NE(HudMenu, nullptr);
   EXPECT_EQ(FGameViewport::Get().GetWidgets().size(), 1u);
   EXPECT_EQ(HudMenu->GetOwningPlayer(), Player());
@@ -147,16 +158,16 @@ TEST_F(InGameMenuTest, TheHudShowsTheDesktopMenuWithTheInstructionsAndGameAndUII
 }
 
 TEST_P(InGameMenuLayoutTest, EachButtonLeadsToItsState) {
-  const FLayoutCase& Layout = GetParam();
+  const FLayoutCase& Layout = std::get<1>(GetParam());
   {
-    navigazione_widget_C* Own = ShowOwnMenu(Layout.bForPC, Layout.bForWeb);
+    UInGameMenuWidget* Own = ShowVariantMenu(Layout.bForPC, Layout.bForWeb);
     ASSERT_NE(Own, nullptr);
     EXPECT_EQ(VisibilitiesOf(*Own), Expected(Layout, EState::Instructions, false));
   }
   for (const FTransition& Row : Transitions) {
     if (Layout.bWeb && Row.bDesktopOnly) continue;
     SCOPED_TRACE(Row.Name);
-    navigazione_widget_C* Own = ShowOwnMenu(Layout.bForPC, Layout.bForWeb);
+    UInGameMenuWidget* Own = ShowVariantMenu(Layout.bForPC, Layout.bForWeb);
     ASSERT_NE(Own, nullptr);
     bool bMenuClosedOnce = false;
     for (const char* Step : Row.Path) {
@@ -174,15 +185,20 @@ TEST_P(InGameMenuLayoutTest, EachButtonLeadsToItsState) {
     } else {
       EXPECT_EQ(VisibilitiesOf(*Own), Before);
     }
-    EXPECT_EQ(MapName(), "navigazione01");
+    EXPECT_EQ(MapName(), Variant().Map);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, InGameMenuLayoutTest, ::testing::ValuesIn(LayoutCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Layouts, InGameMenuLayoutTest,
+                         ::testing::Combine(::testing::ValuesIn(InGameMenuVariants),
+                                            ::testing::ValuesIn(LayoutCases)),
+                         [](const auto& Info) {
+                           return std::string(std::get<0>(Info.param).Name) +
+                                  std::get<1>(Info.param).Name;
+                         });
 
-TEST_F(InGameMenuTest, WithNeitherFlagAllFivePanelsStayShown) {
-  navigazione_widget_C* Own = ShowOwnMenu(false, false);
+TEST_P(InGameMenuTest, WithNeitherFlagAllFivePanelsStayShown) {
+  UInGameMenuWidget* Own = ShowVariantMenu(false, false);
   ASSERT_NE(Own, nullptr);
   // The panels keep their class default, which is drawn.
   constexpr V Panel = V::SelfHitTestInvisible;
@@ -221,12 +237,12 @@ const FHiddenButtonCase HiddenButtonCases[] = {
 // clang-format on
 }  // namespace
 
-TEST_F(InGameMenuTest, AButtonOfAHiddenPanelCannotBeClicked) {
+TEST_P(InGameMenuTest, AButtonOfAHiddenPanelCannotBeClicked) {
   UGameUserSettings* Settings = UGameUserSettings::GetGameUserSettings();
   ASSERT_NE(Settings, nullptr);
   for (const FHiddenButtonCase& Row : HiddenButtonCases) {
     SCOPED_TRACE(Row.Name);
-    navigazione_widget_C* Own = ShowOwnMenu(true, false);
+    UInGameMenuWidget* Own = ShowVariantMenu(true, false);
     ASSERT_NE(Own, nullptr);
     ASSERT_TRUE(ClickInTurn(Row.Path));
     UButton* Button = Own->*Row.Button;
@@ -246,7 +262,7 @@ TEST_F(InGameMenuTest, AButtonOfAHiddenPanelCannotBeClicked) {
     EXPECT_EQ(VisibilitiesOf(*Own), Before);
     EXPECT_EQ(ConsoleHistory().size(), Commands);
     EXPECT_EQ(Settings->ApplyCount, Applies);
-    EXPECT_EQ(MapName(), "navigazione01");
+    EXPECT_EQ(MapName(), Variant().Map);
   }
 }
 
@@ -258,7 +274,7 @@ struct FHoverCase {
   const char* Name;
   std::vector<const char*> Path;
   const char* Button;
-  const char* Label;
+  const char* Label;  // null for the variant's back label
 };
 const std::vector<const char*> ToMenu = {"pulsante_chiudiistruzioni", "pulsante_menu"};
 const std::vector<const char*> ToSettings = {"pulsante_chiudiistruzioni", "pulsante_menu",
@@ -268,7 +284,7 @@ const FHoverCase HoverCases[] = {
     {"ChiudiIstruzioni", {}, "pulsante_chiudiistruzioni", "testo_chiudiistruzioni"},
     {"QualitaGrafica", ToMenu, "pulsante_qualitagrafica", "testo_qualitàgrafica"},
     {"ChiudiMenu", ToMenu, "pulsante_chiudimenu", "testo_chiudimenu"},
-    {"TornaAlMenuPrincipale", ToMenu, "pulsante_tornaalmenuprincipale", "testo_tornaalmenuprincipale"},
+    {"TornaAlMenuPrincipale", ToMenu, "pulsante_tornaalmenuprincipale", nullptr},
     {"FullHD", ToSettings, "pulsante_qualitagrafica_fullhd", "testo_qualitagrafica_fullhd"},
     {"HalfHD", ToSettings, "pulsante_qualitagrafica_halfhd", "testo_qualitagrafica_halfhd"},
     {"HD", ToSettings, "pulsante_qualitagrafica_hd", "testo_qualitagrafica_hd"},
@@ -281,22 +297,39 @@ const FHoverCase HoverCases[] = {
 // clang-format on
 }  // namespace
 
-TEST_F(InGameMenuTest, HoveringAButtonTurnsItsOwnLabelRedAndLeavingTurnsItWhite) {
+TEST_P(InGameMenuTest, HoveringAButtonTurnsItsOwnLabelRedAndLeavingTurnsItWhite) {
   for (const FHoverCase& Row : HoverCases) {
     SCOPED_TRACE(Row.Name);
-    ASSERT_NE(ShowOwnMenu(true, false), nullptr);
+    const char* Label = Row.Label ? Row.Label : Variant().BackLabel;
+    ASSERT_NE(ShowVariantMenu(true, false), nullptr);
     ASSERT_TRUE(ClickInTurn(Row.Path));
-    ASSERT_TRUE(IsShown(Row.Label));
-    EXPECT_EQ(LabelColour(Row.Label), LabelWhite);
+    ASSERT_TRUE(IsShown(Label));
+    EXPECT_EQ(LabelColour(Label), LabelWhite);
 
     ASSERT_TRUE(PointAt(Row.Button));
-    EXPECT_EQ(LabelColour(Row.Label), HoverRed);
+    EXPECT_EQ(LabelColour(Label), HoverRed);
     PointAway();
-    EXPECT_EQ(LabelColour(Row.Label), LabelWhite);
+    EXPECT_EQ(LabelColour(Label), LabelWhite);
   }
 }
 
-TEST_F(InGameMenuTest, TheMenuAndGuidaLabelsNeverChangeColour) {
+TEST_P(InGameMenuTest, TheBackLabelIsTheVariantsOwn) {
+  UInGameMenuWidget* Own = ShowVariantMenu(true, false);
+  ASSERT_NE(Own, nullptr);
+  ASSERT_NE(Own->testo_tornaalmenuprincipale, nullptr);
+  EXPECT_EQ(Own->testo_tornaalmenuprincipale->GetName(), Variant().BackLabel);
+  const auto* Property = dynamic_cast<const FObjectProperty*>(
+      Own->GetClass()->FindPropertyByName(FName(Variant().BackLabel)));
+  ASSERT_NE(Property, nullptr);
+  EXPECT_EQ(Property->GetObjectPropertyValue(Own), Own->testo_tornaalmenuprincipale);
+  for (const FInGameMenuVariant& Other : InGameMenuVariants) {
+    if (std::string_view(Other.Name) == Variant().Name) continue;
+    EXPECT_EQ(Own->GetClass()->FindPropertyByName(FName(Other.BackLabel)), nullptr)
+        << Other.BackLabel;
+  }
+}
+
+TEST_P(InGameMenuTest, TheMenuAndGuidaLabelsNeverChangeColour) {
   ASSERT_TRUE(ClickInTurn({"pulsante_chiudiistruzioni"}));
   const FLinearColor MenuColour = LabelColour("testo_menu");
   const FLinearColor GuidaColour = LabelColour("testo_guida");
@@ -322,7 +355,7 @@ std::string ReadFile(const std::filesystem::path& Path) {
 }
 }  // namespace
 
-TEST_F(InGameMenuTest, BackToTheLaunchMenuSavesTopQualityAndReplaysTheIntro) {
+TEST_P(InGameMenuTest, BackToTheLaunchMenuSavesTopQualityAndReplaysTheIntro) {
   UGameUserSettings* Settings = UGameUserSettings::GetGameUserSettings();
   ASSERT_NE(Settings, nullptr);
   ASSERT_TRUE(ClickInTurn({"pulsante_chiudiistruzioni", "pulsante_menu", "pulsante_qualitagrafica",
@@ -344,11 +377,11 @@ TEST_F(InGameMenuTest, BackToTheLaunchMenuSavesTopQualityAndReplaysTheIntro) {
                             "sg.EffectsQuality", "sg.FoliageQuality", "sg.ShadingQuality"}) {
     EXPECT_NE(Saved.find(std::string(Group) + "=4\n"), std::string::npos) << Group << "\n" << Saved;
   }
-  EXPECT_EQ(MapName(), "navigazione01") << "the level changes at the end of the frame";
+  EXPECT_EQ(MapName(), Variant().Map) << "the level changes at the end of the frame";
 
   TickFrames(1);
   ASSERT_EQ(MapName(), "avvio");
-  EXPECT_EQ(Menu(), nullptr);
+  EXPECT_EQ(VariantMenu(), nullptr);
   ASSERT_NE(ViewportWidget<avvio_widget_C>(), nullptr);
   EXPECT_TRUE(IsShown("pannello_intro"));
   AdvanceSeconds(2.9f);
@@ -359,7 +392,7 @@ TEST_F(InGameMenuTest, BackToTheLaunchMenuSavesTopQualityAndReplaysTheIntro) {
   EXPECT_TRUE(LogProblems().empty()) << Describe(LogProblems());
 }
 
-TEST_F(InGameMenuTest, WithoutSettingsTheWayBackStillOpensTheLaunchMenu) {
+TEST_P(InGameMenuTest, WithoutSettingsTheWayBackStillOpensTheLaunchMenu) {
   ASSERT_TRUE(ClickInTurn({"pulsante_chiudiistruzioni", "pulsante_menu"}));
   ReleaseEngineGameUserSettings();
   TickFrames(1);
@@ -373,8 +406,8 @@ TEST_F(InGameMenuTest, WithoutSettingsTheWayBackStillOpensTheLaunchMenu) {
   EXPECT_EQ(ConsoleHistory().size(), Commands);
 }
 
-TEST_F(InGameMenuTest, AMissingWidgetIsSkippedAndTheHandlerDoesTheRest) {
-  navigazione_widget_C* Own = ShowOwnMenu(true, false);
+TEST_P(InGameMenuTest, AMissingWidgetIsSkippedAndTheHandlerDoesTheRest) {
+  UInGameMenuWidget* Own = ShowVariantMenu(true, false);
   ASSERT_NE(Own, nullptr);
   Own->pannello_viewport01 = nullptr;
   Own->testo_chiudiistruzioni = nullptr;
@@ -393,9 +426,9 @@ TEST_F(InGameMenuTest, AMissingWidgetIsSkippedAndTheHandlerDoesTheRest) {
   EXPECT_TRUE(LogProblems().empty()) << Describe(LogProblems());
 }
 
-TEST_F(InGameMenuTest, AHudWithoutAnOwnerShowsNoMenu) {
+TEST_P(InGameMenuTest, AHudWithoutAnOwnerShowsNoMenu) {
   const FInputModeState ModeBefore = Player()->GetInputMode();
-  auto* Ownerless = World()->SpawnActor<AHUD>(navigazione_hud_C::GetClassObject());
+  auto* Ownerless = World()->SpawnActor<AHUD>(Variant().HudClass());
   ASSERT_NE(Ownerless, nullptr);
   ASSERT_TRUE(Ownerless->HasActorBegunPlay());
   TickFrames(1);

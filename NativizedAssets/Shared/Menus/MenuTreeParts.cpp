@@ -61,16 +61,23 @@ FWidgetNode LabelledButton(const char* Name, FSlotValues Slot, const char* Label
 }
 
 FWidgetNode MenuColumnPanel(const FMenuColumnNames& Names, std::vector<FWidgetNode> Children) {
+  return ColumnPanel(Names, {FAnchors(0, 0, 0, 1), FMargin(0, 0, 640, 0), Dimmed},
+                     std::move(Children));
+}
+
+FWidgetNode ColumnPanel(const FMenuColumnNames& Names, const FColumnPlacement& Placement,
+                        std::vector<FWidgetNode> Children) {
   FWidgetNode Column{
       &UVerticalBox::StaticClass, Names.Column, {.Name = "BorderSlot_2", .Padding = FMargin(0)}};
   Column.Children = std::move(Children);
   FWidgetNode Border{&UBorder::StaticClass,
                      Names.Border,
                      {.Name = "HorizontalBoxSlot_0", .SizeRule = ESlateSizeRule::Fill}};
-  Border.Border = FBorderValues{
-      .Padding = FMargin(0), .DrawAs = ESlateBrushDrawType::Box, .BrushColor = Dimmed};
+  Border.Border = FBorderValues{.Padding = FMargin(0),
+                                .DrawAs = ESlateBrushDrawType::Box,
+                                .BrushColor = Placement.Background};
   Border.Children = {std::move(Column)};
-  return Panel(Names.Panel, Names.PanelSlot, FAnchors(0, 0, 0, 1), FMargin(0, 0, 640, 0),
+  return Panel(Names.Panel, Names.PanelSlot, Placement.Anchors, Placement.Offsets,
                {std::move(Border)});
 }
 

@@ -34,6 +34,14 @@ struct FMenuColumnNames {
   const char* Column;
 };
 FWidgetNode MenuColumnPanel(const FMenuColumnNames& Names, std::vector<FWidgetNode> Children);
+// The same column placed and tinted otherwise (the finish panels' column at the right edge).
+struct FColumnPlacement {
+  FAnchors Anchors;
+  FMargin Offsets;
+  FLinearColor Background;
+};
+FWidgetNode ColumnPanel(const FMenuColumnNames& Names, const FColumnPlacement& Placement,
+                        std::vector<FWidgetNode> Children);
 // The column's heading (VerticalBoxSlot_0), its divider (VerticalBoxSlot_1), a button of the
 // column at a distance from the one above, and the logo at its foot (VerticalBoxSlot_2).
 FWidgetNode MenuHeading(const char* Name, FTextValues Value);

@@ -8,6 +8,7 @@
 #include "UMG/Overlay.h"
 #include "UMG/Spacer.h"
 #include "UMG/TextBlock.h"
+#include "UMG/UniformGridPanel.h"
 #include "UMG/VerticalBox.h"
 #include "UMG/WidgetTree.h"
 
@@ -45,6 +46,11 @@ void ApplySlot(UPanelSlot* Slot, const FSlotValues& Spec) {
     ApplyAlignedSlot(Border, Spec);
   } else if (auto* Button = Cast<UButtonSlot>(Slot)) {
     ApplyAlignedSlot(Button, Spec);
+  } else if (auto* Grid = Cast<UUniformGridSlot>(Slot)) {
+    if (Spec.HorizontalAlignment) Grid->SetHorizontalAlignment(*Spec.HorizontalAlignment);
+    if (Spec.VerticalAlignment) Grid->SetVerticalAlignment(*Spec.VerticalAlignment);
+    if (Spec.Row) Grid->SetRow(*Spec.Row);
+    if (Spec.Column) Grid->SetColumn(*Spec.Column);
   }
 }
 
@@ -53,8 +59,8 @@ void ApplyValues(UWidget* Widget, const FWidgetNode& Spec, UDynamicClass* Class,
   if (auto* Text = Cast<UTextBlock>(Widget); Text && Spec.Text) {
     Text->SetText(FText::AsLocalizable(Style.TextNamespace, Spec.Text->Key, Spec.Text->Source));
     FSlateFontInfo Font = Text->Font;
-    Font.FontObject = UsedAsset(Class, Style.FontAsset);
-    Font.TypefaceFontName = FName(Spec.Text->Typeface);
+    if (Spec.Text->bClassFont) Font.FontObject = UsedAsset(Class, Style.FontAsset);
+    if (Spec.Text->Typeface) Font.TypefaceFontName = FName(Spec.Text->Typeface);
     if (Spec.Text->Size > 0) Font.Size = Spec.Text->Size;
     Text->SetFont(Font);
     if (Spec.Text->bCentred) Text->SetJustification(ETextJustify::Center);
@@ -90,6 +96,7 @@ void ApplyValues(UWidget* Widget, const FWidgetNode& Spec, UDynamicClass* Class,
   if (auto* Spacer = Cast<USpacer>(Widget); Spacer && Spec.SpacerSize) {
     Spacer->SetSize(*Spec.SpacerSize);
   }
+  if (Spec.Visibility) Widget->SetVisibility(*Spec.Visibility);
   if (Spec.Scale) Widget->RenderTransform.Scale = *Spec.Scale;
   if (Spec.Translation) Widget->RenderTransform.Translation = *Spec.Translation;
 }

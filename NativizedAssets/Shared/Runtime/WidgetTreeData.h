@@ -3,6 +3,7 @@
 // values set on it. One builder turns a node tree into a widget class's template objects.
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "SlateCore/SlateTypes.h"
@@ -21,14 +22,17 @@ struct FSlotValues {
   std::optional<EHorizontalAlignment> HorizontalAlignment;
   std::optional<EVerticalAlignment> VerticalAlignment;
   std::optional<ESlateSizeRule> SizeRule;
+  std::optional<int32> Row;  // uniform grid cells
+  std::optional<int32> Column;
 };
 
 struct FTextValues {
-  const char* Key;
+  std::string Key;
   const char* Source;
-  const char* Typeface;
-  int32 Size = 0;  // 0 keeps the text block's default
+  const char* Typeface;  // null keeps the text block's font as it is
+  int32 Size = 0;        // 0 keeps the text block's default
   bool bCentred = true;
+  bool bClassFont = true;  // the class's font; otherwise the text block's default font object
 };
 
 struct FImageValues {
@@ -64,6 +68,7 @@ struct FWidgetNode {
   std::optional<FVector2D> Translation;
   std::optional<FVector2D> SpacerSize;
   std::optional<bool> bIsVariable;
+  std::optional<ESlateVisibility> Visibility;
   std::vector<FWidgetNode> Children;
 };
 

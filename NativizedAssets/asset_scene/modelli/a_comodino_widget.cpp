@@ -1,6 +1,29 @@
 #include "asset_scene/modelli/a_comodino_widget.h"
 
-CONVERTED_CLASS_ROWS(a_comodino_widget_C) {
-  static constexpr const char* PackagePath = "/Game/asset_scene/modelli/a_comodino_widget";
-};
+#include "asset_scene/modelli/FinishPanelClass.h"
+
+namespace {
+using namespace FinishPanelRows;
+
+constexpr auto UsedAssets =
+    UsedAssetRows<19>({21, 22, 84, 85, 86, 87, 88, 89, 90, 91, 70, 92, 93, 94, 95, 96, 97, 98, 99});
+// Materials at 11 to 18: k518, tortora, biancosporco, bianco, k516, k536, k514, k512.
+
+constexpr FFinishPanelTable Table = {
+    {"/Game/asset_scene/modelli/a_comodino_widget", "a_comodino_widget_C",
+     "[7C2E9B414D0A3F86B5E1C7D29A4F6E03]", EFinishPanelFamily::TwoGroup, "CanvasPanelSlot_2"},
+    {.BackgroundAlpha = 0.7f},
+    {{{"Comodino", EFinishGrid::EightLabels, false, "VerticalBoxSlot_5",
+       EightFinishes(WoodLabels, WoodSwatches, "a_comodino", 0, {15, 18, 17, 11, 16, 13, 14, 12},
+                     10)},
+      {"Comodino Cassetto", EFinishGrid::EightLabels, false, "VerticalBoxSlot_15",
+       EightFinishes(WoodLabelsSwapped, WoodSwatchesSwapped, "a_comodino", 1,
+                     {11, 18, 17, 15, 16, 13, 14, 12}, 10)}}},
+    UsedAssets};
+
+}  // namespace
+
+CONVERTED_CLASS_ROWS_FROM(a_comodino_widget_C, FinishPanelClassRows<a_comodino_widget_C, Table>){};
 DEFINE_CONVERTED_CLASS(a_comodino_widget_C)
+
+a_comodino_widget_C::a_comodino_widget_C() : UFinishPanelWidget(Table) {}

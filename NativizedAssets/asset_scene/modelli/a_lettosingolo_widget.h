@@ -1,9 +1,10 @@
 #pragma once
-// The finish panel of the single bed.
+// The finish panel of the single bed: ten eco-leathers on slot 1 of the bed frame.
 
-#include "Shared/Runtime/ConvertedClass.h"
-#include "UMG/UserWidget.h"
+#include "asset_scene/modelli/FinishPanelWidget.h"
 
-class a_lettosingolo_widget_C : public UUserWidget {
-  CONVERTED_CLASS_BODY(a_lettosingolo_widget_C, UUserWidget)
+class a_lettosingolo_widget_C : public UFinishPanelWidget {
+  CONVERTED_CLASS_BODY(a_lettosingolo_widget_C, UFinishPanelWidget)
+ public:
+  a_lettosingolo_widget_C();
 };

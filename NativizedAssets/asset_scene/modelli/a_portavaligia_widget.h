@@ -1,9 +1,10 @@
 #pragma once
-// The finish panel of the luggage rack.
+// The finish panel of the luggage rack: its support (slot 0) and its backrest (slot 1).
 
-#include "Shared/Runtime/ConvertedClass.h"
-#include "UMG/UserWidget.h"
+#include "asset_scene/modelli/FinishPanelWidget.h"
 
-class a_portavaligia_widget_C : public UUserWidget {
-  CONVERTED_CLASS_BODY(a_portavaligia_widget_C, UUserWidget)
+class a_portavaligia_widget_C : public UFinishPanelWidget {
+  CONVERTED_CLASS_BODY(a_portavaligia_widget_C, UFinishPanelWidget)
+ public:
+  a_portavaligia_widget_C();
 };

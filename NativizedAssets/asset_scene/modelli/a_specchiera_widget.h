@@ -1,9 +1,10 @@
 #pragma once
-// The finish panel of the mirror.
+// The finish panel of the mirror unit: one group of woods and tints on slot 0.
 
-#include "Shared/Runtime/ConvertedClass.h"
-#include "UMG/UserWidget.h"
+#include "asset_scene/modelli/FinishPanelWidget.h"
 
-class a_specchiera_widget_C : public UUserWidget {
-  CONVERTED_CLASS_BODY(a_specchiera_widget_C, UUserWidget)
+class a_specchiera_widget_C : public UFinishPanelWidget {
+  CONVERTED_CLASS_BODY(a_specchiera_widget_C, UFinishPanelWidget)
+ public:
+  a_specchiera_widget_C();
 };

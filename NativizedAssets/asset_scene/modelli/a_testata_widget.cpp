@@ -1,6 +1,30 @@
 #include "asset_scene/modelli/a_testata_widget.h"
 
-CONVERTED_CLASS_ROWS(a_testata_widget_C) {
-  static constexpr const char* PackagePath = "/Game/asset_scene/modelli/a_testata_widget";
-};
+#include "asset_scene/modelli/FinishPanelClass.h"
+
+namespace {
+using namespace FinishPanelRows;
+
+constexpr auto UsedAssets =
+    UsedAssetRows<19>({21, 22, 87, 85, 86, 84, 88, 89, 90, 91, 70, 96, 93, 94, 95, 92, 97, 98, 99});
+// Swatches at 2 to 9: k518, k512, k514, k516, k536 and the tints; materials at 11 to 18: k516,
+// tortora, biancosporco, bianco, k518, k536, k514, k512.
+
+constexpr FFinishPanelTable Table = {
+    {"/Game/asset_scene/modelli/a_testata_widget", "a_testata_widget_C",
+     "[44D1A568400B574F1EC70DAA9AA0EABD]", EFinishPanelFamily::TwoGroup, "CanvasPanelSlot_2"},
+    {.BackgroundAlpha = 0.7f},
+    {{{"Testiera Letto Esterno", EFinishGrid::EightLabels, false, "VerticalBoxSlot_13",
+       EightFinishes(WoodLabelsSwapped, WoodSwatches, "a_testata", 0,
+                     {15, 18, 17, 11, 16, 13, 14, 12}, 10)},
+      {"Testiera Letto Interno", EFinishGrid::EightLabels, false, "VerticalBoxSlot_16",
+       EightFinishes(WoodLabels, WoodSwatchesSwapped, "a_testata", 1,
+                     {11, 18, 17, 15, 16, 13, 14, 12}, 10)}}},
+    UsedAssets};
+
+}  // namespace
+
+CONVERTED_CLASS_ROWS_FROM(a_testata_widget_C, FinishPanelClassRows<a_testata_widget_C, Table>){};
 DEFINE_CONVERTED_CLASS(a_testata_widget_C)
+
+a_testata_widget_C::a_testata_widget_C() : UFinishPanelWidget(Table) {}

@@ -1,9 +1,10 @@
 #pragma once
-// The finish panel of the headboard.
+// The finish panel of the headboard: its outer face (slot 0) and its inner face (slot 1).
 
-#include "Shared/Runtime/ConvertedClass.h"
-#include "UMG/UserWidget.h"
+#include "asset_scene/modelli/FinishPanelWidget.h"
 
-class a_testata_widget_C : public UUserWidget {
-  CONVERTED_CLASS_BODY(a_testata_widget_C, UUserWidget)
+class a_testata_widget_C : public UFinishPanelWidget {
+  CONVERTED_CLASS_BODY(a_testata_widget_C, UFinishPanelWidget)
+ public:
+  a_testata_widget_C();
 };

@@ -1,9 +1,11 @@
 #pragma once
-// The default finish panel of the material-change marker.
+// The generic finish panel, the default of the material-change marker: two groups of
+// placeholder buttons that change nothing.
 
-#include "Shared/Runtime/ConvertedClass.h"
-#include "UMG/UserWidget.h"
+#include "asset_scene/modelli/FinishPanelWidget.h"
 
-class cambiomateriale_widget_C : public UUserWidget {
-  CONVERTED_CLASS_BODY(cambiomateriale_widget_C, UUserWidget)
+class cambiomateriale_widget_C : public UFinishPanelWidget {
+  CONVERTED_CLASS_BODY(cambiomateriale_widget_C, UFinishPanelWidget)
+ public:
+  cambiomateriale_widget_C();
 };

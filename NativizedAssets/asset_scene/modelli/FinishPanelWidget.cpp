@@ -1,0 +1,144 @@
+#include "asset_scene/modelli/FinishPanelWidget.h"
+
+#include "Engine/Actor.h"
+#include "Engine/Assets.h"
+#include "Engine/GameplayStatics.h"
+#include "Engine/StaticMeshComponent.h"
+#include "Shared/Menus/MenuHandlers.h"
+#include "Shared/Runtime/EventGraph.h"
+#include "Shared/Runtime/WidgetTreeData.h"
+#include "UMG/Button.h"
+#include "UMG/TextBlock.h"
+#include "UMG/WidgetTree.h"
+#include "asset_scene/modelli/FinishPanelEvents.h"
+#include "asset_scene/modelli/FinishPanelTree.h"
+
+namespace {
+
+using namespace FinishPanelEvents;
+
+// The bindings of a family in stored order: the events from the last to the close click.
+template <EFinishPanelFamily Family>
+constexpr auto MakeBindings() {
+  constexpr auto& FamilyEvents = Events<Family>;
+  std::array<FMenuBinding, FamilyEvents.size()> Bindings{};
+  for (size_t Index = 0; Index < Bindings.size(); ++Index) {
+    const FPanelEvent& Event = FamilyEvents[FamilyEvents.size() - 1 - Index];
+    Bindings[Index] = {Event.Component.c_str(), Event.Delegate, Event.Name.c_str()};
+  }
+  return Bindings;
+}
+template <EFinishPanelFamily Family>
+constexpr auto Bindings = MakeBindings<Family>();
+
+// Visits every valid static mesh tagged Tag of every valid actor tagged "interazione", keeping
+// what it finds in the action's members. The actors are asked for once per run.
+template <typename TVisit>
+void ForEachTaggedMesh(const UObject* WorldContext, FFinishLoopMembers& Loop, FName Tag,
+                       TVisit&& Visit) {
+  static const FName Interazione("interazione");
+  Loop.Actors.clear();
+  GameplayStatics::GetAllActorsWithTag(WorldContext, Interazione, Loop.Actors);
+  for (Loop.ActorCounter = 0; Loop.ActorCounter < int32(Loop.Actors.size()); ++Loop.ActorCounter) {
+    Loop.ActorIndex = Loop.ActorCounter;
+    GetArrayItemChecked(Loop.Actors, Loop.ActorIndex, Loop.Actor);
+    // An actor that is gone has no components: the previous actor's are not visited again.
+    Loop.Components.clear();
+    if (IsValid(Loop.Actor)) {
+      Loop.Components = Loop.Actor->GetComponentsByTag(UActorComponent::StaticClass(), Tag);
+    }
+    for (Loop.ComponentCounter = 0; Loop.ComponentCounter < int32(Loop.Components.size());
+         ++Loop.ComponentCounter) {
+      Loop.ComponentIndex = Loop.ComponentCounter;
+      GetArrayItemChecked(Loop.Components, Loop.ComponentIndex, Loop.Component);
+      GraphCast(Loop.Component, Loop.Mesh, Loop.bIsMesh);
+      if (IsValid(Loop.Mesh)) Visit(*Loop.Mesh);
+    }
+  }
+}
+
+}  // namespace
+
+UFinishPanelWidget::UFinishPanelWidget(const FFinishPanelTable& InTable) : PanelTable(InTable) {
+  for (FSlateColor& Colour : MakeStructSlateColors) InitSlateColor(Colour);
+  bHasScriptImplementedTick = false;
+  bHasScriptImplementedPaint = false;
+}
+
+UFinishPanelWidget::~UFinishPanelWidget() {
+  DestroySlateColor(MakeStructSlateColors[1]);
+  DestroySlateColor(MakeStructSlateColors[0]);
+}
+
+void UFinishPanelWidget::InitializeConvertedWidget() {
+  InitializeMenuFromClass(this, 0);
+}
+
+void UFinishPanelWidget::RunEvent(int32 Number) {
+  switch (Number) {
+    case CloseClick:
+      Close();
+      return;
+    case CloseHover:
+      ColourMenuLabel(MakeStructSlateColors[0], testo_chiudi, EMenuHover::Hovered);
+      return;
+    case CloseUnhover:
+      ColourMenuLabel(MakeStructSlateColors[1], testo_chiudi, EMenuHover::Unhovered);
+      return;
+    default:
+      RunFinishButton(Number);
+  }
+}
+
+void UFinishPanelWidget::RunFinishButton(int32 Number) {
+  const int32 Button = Number - FirstButton;
+  if (Button < 0 || Button >= 2 * ButtonsPerGroup + Group3Buttons) return;
+  FFinishLoopMembers& Loop = LoopMembers[Button + 1];
+  const int32 Group = Button / ButtonsPerGroup;
+  if (Group >= 2) {
+    ApplyFinish(Loop, NAME_None, 0, nullptr);
+    return;
+  }
+  const FFinishButton& Row =
+      PanelTable.Groups[size_t(Group)].Buttons[size_t(Button % ButtonsPerGroup)];
+  if (!Row.IsConfigured()) {
+    ApplyFinish(Loop, NAME_None, 0, nullptr);
+    return;
+  }
+  // The material is the class's used asset at the row's position, read at the click.
+  UObject* Material = nullptr;
+  if (auto* Class = Cast<UDynamicClass>(GetClass())) {
+    GetArrayItemChecked(Class->UsedAssets, Row.Material, Material);
+  }
+  ApplyFinish(Loop, FName(Row.PartTag), Row.Slot, Cast<UMaterialInterface>(Material));
+}
+
+void UFinishPanelWidget::ApplyFinish(FFinishLoopMembers& Loop, FName PartTag, int32 Slot,
+                                     UMaterialInterface* Material) {
+  ForEachTaggedMesh(this, Loop, PartTag,
+                    [&](UStaticMeshComponent& Mesh) { Mesh.SetMaterial(Slot, Material); });
+}
+
+void UFinishPanelWidget::Close() {
+  // The panel leaves the viewport before any marker changes; the rest runs on the removed panel.
+  RemoveFromParent();
+  static const FName Segnaletica("segnaletica");
+  ForEachTaggedMesh(this, LoopMembers[0], Segnaletica, [](UStaticMeshComponent& Marker) {
+    Marker.SetVisibility(true, false);
+    Marker.SetCollisionEnabled(ECollisionEnabled::QueryAndPhysics);
+  });
+}
+
+void InitializeFinishPanelClass(UDynamicClass* Class, const FFinishPanelTable& Table) {
+  if (Table.Identity.Family == EFinishPanelFamily::ThreeGroup) {
+    AddMenuBindings(Class, Bindings<EFinishPanelFamily::ThreeGroup>.data(),
+                    Bindings<EFinishPanelFamily::ThreeGroup>.size());
+  } else {
+    AddMenuBindings(Class, Bindings<EFinishPanelFamily::TwoGroup>.data(),
+                    Bindings<EFinishPanelFamily::TwoGroup>.size());
+  }
+  const FMenuTemplates Templates = AddMenuTemplates(Class, {});
+  if (Templates.Tree) {
+    BuildWidgetTree(Class, Templates.Tree, FinishPanelTree(Table), FinishPanelTreeStyle(Table));
+  }
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The finish panel that the ten panel classes share: its 22 widget members, the close and its
+// hover colours, the finish action and the inert button. Each class adds only its row (the
+// table of FinishPanelTable.h); every reflected event runs RunEvent with its number.
+
+#include "CoreUObject/ConvertedClasses.h"
+#include "Shared/Runtime/ConvertedClass.h"
+#include "SlateCore/SlateColor.h"
+#include "UMG/UserWidget.h"
+#include "asset_scene/modelli/FinishPanelTable.h"
+
+class AActor;
+class UActorComponent;
+class UButton;
+class UDynamicClass;
+class UMaterialInterface;
+class UStaticMeshComponent;
+class UTextBlock;
+
+// The event-graph members of one looping action (a finish button or the close): what its last
+// run found. Nothing reads them between runs.
+struct FFinishLoopMembers {
+  TArray<AActor*> Actors;
+  TArray<UActorComponent*> Components;
+  AActor* Actor = nullptr;
+  UActorComponent* Component = nullptr;
+  UStaticMeshComponent* Mesh = nullptr;
+  bool bIsMesh = false;
+  int32 ActorCounter = 0;
+  int32 ActorIndex = 0;
+  int32 ComponentCounter = 0;
+  int32 ComponentIndex = 0;
+};
+
+class UFinishPanelWidget : public UUserWidget {
+ public:
+  explicit UFinishPanelWidget(const FFinishPanelTable& InTable);
+  ~UFinishPanelWidget() override;
+  void InitializeConvertedWidget() override;
+
+  // The operation of every reflected event of the class: event Number of the naming rule.
+  void RunEvent(int32 Number);
+
+  const FFinishPanelTable& GetTable() const { return PanelTable; }
+  UButton* FinishButton(int32 Group, int32 Position) const {
+    return FinishButtons[Group - 1][Position - 1];
+  }
+
+  // The widget members, in declaration order.
+  UButton* pulsante_chiudimenu = nullptr;
+  UButton* FinishButtons[2][10] = {};  // pulsante_oggetto01colore01 to pulsante_oggetto02colore10
+  UTextBlock* testo_chiudi = nullptr;
+  // The hover and unhover colours: K2Node_MakeStruct_SlateColor and _1.
+  FSlateColor MakeStructSlateColors[2];
+  // One set per looping action: 0 the close, n - 6 the button of event n.
+  FFinishLoopMembers LoopMembers[26];
+
+ private:
+  void Close();
+  // Puts Material on slot Slot of every valid static mesh tagged PartTag of every valid actor
+  // tagged "interazione"; with the part tag None nothing matches (the inert button).
+  void ApplyFinish(FFinishLoopMembers& Loop, FName PartTag, int32 Slot,
+                   UMaterialInterface* Material);
+  void RunFinishButton(int32 Number);
+
+  const FFinishPanelTable& PanelTable;
+};
+
+// The class-specific part of every panel class's dynamic-class initializer, after its used
+// assets: the bindings of its family and the widget tree of its row.
+void InitializeFinishPanelClass(UDynamicClass* Class, const FFinishPanelTable& Table);
