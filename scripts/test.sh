@@ -8,3 +8,5 @@ bash "$root/scripts/setup.sh"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVELLA_WERROR=ON ${CMAKE_ARGS:-}
 cmake --build "$build" -j "$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+# The suites once more in one process, in random order: no suite may depend on another's state.
+"$build/tests/quorvella_tests" --gtest_shuffle --gtest_brief=1

@@ -1,5 +1,7 @@
 #include "CoreUObject/ConvertedClasses.h"
 
+#include <utility>
+
 #include "Core/Log.h"
 #include "CoreUObject/Package.h"
 
@@ -96,8 +98,8 @@ ContentLoaderType& ContentLoader() {
 }
 }  // namespace
 
-void SetContentLoader(ContentLoaderType Loader) {
-  ContentLoader() = std::move(Loader);
+ContentLoaderType SetContentLoader(ContentLoaderType Loader) {
+  return std::exchange(ContentLoader(), std::move(Loader));
 }
 
 UClass* LoadConvertedClassPackage(FName PackagePath) {

@@ -107,9 +107,10 @@ UClass* ConstructDynamicClass(const std::string& ObjectPath);
 // Null when the package path is not a converted class.
 UClass* LoadConvertedClassPackage(FName PackagePath);
 
-// The content loader that the engine installs: loads a content object by object path.
+// The content loader that the engine installs: loads a content object by object path. Returns
+// the loader it replaces, so that a caller installing its own for a while can put it back.
 using ContentLoaderType = std::function<UObject*(const std::string& ObjectPath)>;
-void SetContentLoader(ContentLoaderType Loader);
+ContentLoaderType SetContentLoader(ContentLoaderType Loader);
 
 // Loads an object by object path: converted classes first, then content. Null (with a
 // warning) when nothing of that path exists.

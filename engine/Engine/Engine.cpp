@@ -91,9 +91,7 @@ bool FEngine::Init(const FEngineStartup& Startup) {
   ProjectName = Project ? *Project : std::string();
   DefaultMap = Map && !Map->empty() ? MapNameFromPath(*Map) : "avvio";
 
-  *Catalogue = FAssetCatalogue();
-  if (!Catalogue->LoadFromFile(ContentDir + "/assets.json")) return false;
-  SetContentLoader([this](const std::string& Path) { return Catalogue->Load(Path); });
+  if (!InstallAssetCatalogue(ContentDir)) return false;
 
   InputAxisMappings.clear();
   LoadAxisMappings(ContentDir + "/Config/DefaultInput.ini", InputAxisMappings);
@@ -120,7 +118,6 @@ void FEngine::Shutdown() {
   EndWorld();
   PendingTravelMap.clear();
   ReleaseEngineGameUserSettings();
-  SetContentLoader(nullptr);
   CollectGarbage();
   InputAxisMappings.clear();
   ChangeTrace.Clear();
@@ -137,6 +134,14 @@ UGameUserSettings* FEngine::GetGameUserSettings() const {
 
 void FEngine::SetGameUserSettings(UGameUserSettings* Settings) {
   GameUserSettings = Settings;
+}
+
+bool FEngine::InstallAssetCatalogue(const std::string& Directory) {
+  FAssetCatalogue Read;
+  if (!Read.LoadFromFile(Directory + "/assets.json")) return false;
+  *Catalogue = std::move(Read);
+  SetContentLoader([this](const std::string& Path) { return Catalogue->Load(Path); });
+  return true;
 }
 
 bool FEngine::MapExists(const std::string& MapName) const {

@@ -73,6 +73,12 @@ class FEngine {
   const std::string& GetDefaultMap() const { return DefaultMap; }
   const std::string& GetProjectName() const { return ProjectName; }
   FAssetCatalogue& GetAssetCatalogue() { return *Catalogue; }
+  // Reads ContentDir's assets.json and makes it the source of every content object loaded by
+  // path. The catalogue outlives worlds and Shutdown: a class built at any time finds its used
+  // assets. Init installs it before it builds any class; a program that builds classes before
+  // Init (the test program) installs it first. False (with an error) when the file cannot be
+  // used; the catalogue installed before stays.
+  bool InstallAssetCatalogue(const std::string& ContentDir);
   // The axis mappings of the content's DefaultInput.ini, read once by Init; every player
   // controller starts with them.
   const TArray<FInputAxisKeyMapping>& GetInputAxisMappings() const { return InputAxisMappings; }

@@ -42,10 +42,14 @@ TEST(LoaderTest, MissingAssetLeavesNullAtItsOwnPositionOnly) {
   }
   FAssetCatalogue Assets;
   ASSERT_TRUE(Assets.LoadFromFile(Catalogue.string()));
-  SetContentLoader([&Assets](const std::string& Path) { return Assets.Load(Path); });
+  const ContentLoaderType EngineLoader =
+      SetContentLoader([&Assets](const std::string& Path) { return Assets.Load(Path); });
 
-  auto* Class = NewObject<UDynamicClass>(FindOrCreateTypePackage("/Game/LoaderTest/Owner"),
-                                         FName("LoaderTestOwner_C"));
+  // A fresh class each run: the suites may run repeatedly in one process.
+  auto* Class = NewObject<UDynamicClass>(FindOrCreateTypePackage("/Game/LoaderTest/Owner"));
+  ASSERT_NE(Class, nullptr);
+  const int MissingBefore =
+      FOutputLog::Get().Count("LogUObjectGlobals", "/Game/LoaderTest/missing.missing");
   ResolveClassUsedAssets(Class, &ListAssetsWithAGap);
   ASSERT_EQ(Class->UsedAssets.size(), 4u);
   EXPECT_TRUE(Cast<UTexture2D>(Class->UsedAssets[0]));
@@ -53,8 +57,10 @@ TEST(LoaderTest, MissingAssetLeavesNullAtItsOwnPositionOnly) {
   EXPECT_TRUE(Cast<UTexture2D>(Class->UsedAssets[2]));
   EXPECT_EQ(Class->UsedAssets[3], nullptr);
   EXPECT_EQ(Cast<UTexture2D>(Class->UsedAssets[0])->SizeX, 4);
-  EXPECT_EQ(FOutputLog::Get().Count("LogUObjectGlobals", "/Game/LoaderTest/missing.missing"), 1);
-  SetContentLoader(nullptr);
+  EXPECT_EQ(FOutputLog::Get().Count("LogUObjectGlobals", "/Game/LoaderTest/missing.missing"),
+            MissingBefore + 1);
+  SetContentLoader(EngineLoader);
+  Class->MarkPendingKill();
   std::filesystem::remove(Catalogue);
 }
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
-#include <utility>
-
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Core/Log.h"
+#include "Engine/Assets.h"
 #include "asset_data/blueprint/avvio/AssetDependencyTable.h"
 #include "asset_data/blueprint/avvio/avvio_controller.h"
 #include "asset_data/blueprint/avvio/avvio_widget.h"
@@ -62,11 +62,19 @@ TEST(AssetDependencyTableTest, NoObjectIsOneEntryOfNoneNames) {
 
 TEST(AssetDependencyTableTest, AnIndexOutsideTheTableIsReportedAndYieldsNoObject) {
   for (int16 Index : {int16(154), int16(-2), int16(32000)}) {
-    const std::string Message = "index " + std::to_string(Index) + " is outside the table";
-    const int Before = FOutputLog::Get().Count("LogNativizedAssets", Message);
+    SCOPED_TRACE(Index);
+    const std::string Message =
+        "Attempted to access index " + std::to_string(Index) + " from array of length 154!";
+    const int Before = FOutputLog::Get().Count("LogScript", Message);
     const AssetDependencyEntry& Entry = GetNativeDependency(Index);
     EXPECT_EQ(&Entry, &GetNativeDependency(-1));
-    EXPECT_EQ(FOutputLog::Get().Count("LogNativizedAssets", Message), Before + 1) << Index;
+    // The checked read's script message at verbosity 2, as the last line and the only one.
+    EXPECT_EQ(FOutputLog::Get().Count("LogScript", Message), Before + 1);
+    ASSERT_FALSE(FOutputLog::Get().Lines().empty());
+    const FLogLine& Line = FOutputLog::Get().Lines().back();
+    EXPECT_EQ(Line.Category, "LogScript");
+    EXPECT_EQ(Line.Verbosity, ELogVerbosity::Error);
+    EXPECT_EQ(Line.Message, Message);
   }
 }
 
@@ -123,5 +131,27 @@ TEST(AssetDependencyTableTest, UsedAssetListsFollowTheDirectLists) {
   auto* Menu = Cast<UDynamicClass>(
       LoadConvertedClassPackage(FName(navigazione_widget_C::Descriptor.PackagePath)));
   ASSERT_NE(Menu, nullptr);
-  EXPECT_EQ(Menu->UsedAssets.size(), 8u);
+  // Each position holds its own object, of its own class: a swapped or unloaded entry fails.
+  struct FPosition {
+    const char* ObjectPath;
+    UClass* (*Class)();
+  };
+  const FPosition Expected[] = {
+      {"/Game/asset_data/Arts/Font/AvenirNextLTPro.AvenirNextLTPro", &UFont::StaticClass},
+      {"/Game/asset_data/Arts/Textures/data_immagine01.data_immagine01", &UTexture2D::StaticClass},
+      {"/Game/asset_data/Arts/Textures/data_immagine02.data_immagine02", &UTexture2D::StaticClass},
+      {"/Game/asset_data/Arts/Sounds/MouseClick_Cue.MouseClick_Cue", &USoundCue::StaticClass},
+      {"/Game/asset_data/Arts/Textures/data_immagine06.data_immagine06", &UTexture2D::StaticClass},
+      {"/Game/asset_data/Arts/Textures/data_immagine07.data_immagine07", &UTexture2D::StaticClass},
+      {"/Game/Splash/immagine03.immagine03", &UTexture2D::StaticClass},
+      {"/Game/asset_data/Arts/Textures/data_immagine05.data_immagine05", &UTexture2D::StaticClass},
+  };
+  ASSERT_EQ(Menu->UsedAssets.size(), std::size(Expected));
+  for (size_t Position = 0; Position < std::size(Expected); ++Position) {
+    SCOPED_TRACE(Position);
+    UObject* Asset = Menu->UsedAssets[Position];
+    ASSERT_NE(Asset, nullptr);
+    EXPECT_EQ(Asset->GetPathName(), Expected[Position].ObjectPath);
+    EXPECT_TRUE(Asset->IsA(Expected[Position].Class()));
+  }
 }

@@ -3,8 +3,10 @@
 #include <bit>
 #include <map>
 #include <set>
+#include <string>
 #include <tuple>
 
+#include "Core/Log.h"
 #include "MovieScene/MovieSceneTracks.h"
 #include "Shared/Menus/InGameMenuAnimations.h"
 #include "Shared/Menus/InGameMenuTree.h"
@@ -20,9 +22,9 @@ const FInGameMenuVariantRow* const FloorPlan = &PlanimetriaWidgetMenuRow;
 
 // The template tree of one variant, built on a class whose used assets are stand-ins.
 struct FBuiltMenu {
-  explicit FBuiltMenu(const FInGameMenuVariantRow* Variant) {
+  explicit FBuiltMenu(const FInGameMenuVariantRow* Variant, int32 UsedAssetCount = 8) {
     Class = NewObject<UDynamicClass>();
-    for (int32 Position = 0; Position < 8; ++Position) {
+    for (int32 Position = 0; Position < UsedAssetCount; ++Position) {
       Class->UsedAssets.push_back(NewObject<UObject>());
     }
     Tree = NewObject<UWidgetTree>(Class, FName("WidgetTree"), WidgetTreeObjectFlags);
@@ -294,6 +296,26 @@ TEST(InGameMenuTreeTest, FloorPlanTreeHasTheSameShapeAndLayout) {
       EXPECT_EQ(Cast<UCanvasPanelSlot>(B->Slot)->LayoutData.Offsets, Canvas->LayoutData.Offsets);
     }
   }
+}
+
+// A used-asset list without the positions the tree reads: each such read gives the checked
+// read's script message and leaves its picture, font or sound empty.
+TEST(InGameMenuTreeTest, PositionsMissingFromTheUsedAssetsAreCheckedReads) {
+  auto MessageCount = [](int32 Position) {
+    return FOutputLog::Get().Count(
+        "LogScript",
+        "Attempted to access index " + std::to_string(Position) + " from array of length 3!");
+  };
+  int Before[8];
+  for (int32 Position = 3; Position < 8; ++Position) Before[Position] = MessageCount(Position);
+  const FBuiltMenu Menu(Walkthrough, 3);
+  for (int32 Position = 3; Position < 8; ++Position) {
+    EXPECT_GT(MessageCount(Position), Before[Position]) << Position;
+  }
+  EXPECT_EQ(Menu.Find<UImage>("immagine06")->Brush.GetResourceObject(), nullptr);
+  EXPECT_NE(Menu.Find<UImage>("immagine01")->Brush.GetResourceObject(), nullptr);
+  EXPECT_EQ(Menu.Find<UButton>("pulsante_menu")->WidgetStyle.PressedSlateSound.GetResourceObject(),
+            nullptr);
 }
 
 TEST(InGameMenuTreeTest, PicturesComeFromTheUsedAssets) {

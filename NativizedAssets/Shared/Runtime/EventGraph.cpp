@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "Core/Log.h"
+#include "CoreUObject/Class.h"
 
 int32 FlowStackCapacityFor(int32 NewCount) {
   if (NewCount <= FFlowStack::InlineCapacity) return FFlowStack::InlineCapacity;
@@ -40,6 +41,13 @@ void ReportArrayIndexOutOfRange(int32 Index, int32 Count) {
   ReportScriptMessage(
       fmt::sprintf("Attempted to access index %d from array of length %d!", Index, Count),
       ELogVerbosity::Error, NAME_None);
+}
+
+UObject* GetUsedAssetChecked(const UDynamicClass* Class, int32 Position) {
+  if (!Class) return nullptr;
+  UObject* Asset = nullptr;
+  GetArrayItemChecked(Class->UsedAssets, Position, Asset);
+  return Asset;
 }
 
 void InitLatentActionInfo(FLatentActionInfo& Out, int32 Linkage, int32 UUID,

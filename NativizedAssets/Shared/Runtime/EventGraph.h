@@ -89,6 +89,10 @@ void GetArrayItemChecked(const TArray<T*>& Array, int32 Index, T*& OutItem) {
   OutItem = nullptr;
 }
 
+// Element Position of the class's used-asset list, read as the checked read does: null after the
+// out-of-range message for a position the list does not have, or when Class is null.
+UObject* GetUsedAssetChecked(const UDynamicClass* Class, int32 Position);
+
 // A cast node: succeeds when the object is not null and of class T or a class derived from it;
 // on failure the result is null. Returns the success flag.
 template <class T>

@@ -1,6 +1,7 @@
 #include "Shared/Runtime/WidgetTreeData.h"
 
 #include "CoreUObject/Class.h"
+#include "Shared/Runtime/EventGraph.h"
 #include "UMG/Border.h"
 #include "UMG/Button.h"
 #include "UMG/HorizontalBox.h"
@@ -15,8 +16,7 @@
 namespace {
 
 UObject* UsedAsset(UDynamicClass* Class, int32 Position) {
-  if (Position < 0 || Position >= int32(Class->UsedAssets.size())) return nullptr;
-  return Class->UsedAssets[size_t(Position)];
+  return GetUsedAssetChecked(Class, Position);
 }
 
 template <typename TSlot>

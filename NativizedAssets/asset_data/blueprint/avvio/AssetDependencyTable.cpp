@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "Core/Log.h"
+#include "Shared/Runtime/EventGraph.h"
 
 namespace {
 constinit std::array<AssetDependencyEntry, AssetDependencyTableSize> AssetDependencyTable;
@@ -26,9 +26,8 @@ void FillAssetDependencyTable() {
 const AssetDependencyEntry& GetNativeDependency(int16 Index) {
   if (Index == -1) return NoDependency();
   if (Index < 0 || Index >= AssetDependencyTableSize) {
-    UE_LOG("LogNativizedAssets", ELogVerbosity::Error,
-           "Asset dependency index {} is outside the table (0 to {})", Index,
-           AssetDependencyTableSize - 1);
+    // A read by position like any other: the checked read's message, and no object.
+    ReportArrayIndexOutOfRange(Index, AssetDependencyTableSize);
     return NoDependency();
   }
   return AssetDependencyTable[size_t(Index)];
