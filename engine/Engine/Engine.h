@@ -15,6 +15,7 @@ class APlayerController;
 class UGameUserSettings;
 class FAssetCatalogue;
 class FConsoleManager;
+class FIniFile;
 
 struct FIntPoint {
   int32 X = 0, Y = 0;
@@ -55,7 +56,10 @@ class FEngine {
   // and the current map stays.
   void SetClientTravel(const std::string& MapName);
   bool HasPendingTravel() const { return !PendingTravelMap.empty(); }
-  bool MapExists(const std::string& MapName) const;
+  bool MapExists(const std::string& MapName) const { return !FindMap(MapName).empty(); }
+  // The name of the map file that the name means, compared without regard to letter case as
+  // the engine's package names are; empty when there is no such map.
+  std::string FindMap(const std::string& MapName) const;
 
   // Runs a console command; false for an unknown command.
   bool Exec(const std::string& Command, APlayerController* Player = nullptr);
@@ -73,6 +77,8 @@ class FEngine {
   const std::string& GetDefaultMap() const { return DefaultMap; }
   const std::string& GetProjectName() const { return ProjectName; }
   FAssetCatalogue& GetAssetCatalogue() { return *Catalogue; }
+  // The content's Config/DefaultGame.ini, read by Init; empty when there is none.
+  const FIniFile& GetGameConfig() const { return *GameConfig; }
   // Reads ContentDir's assets.json and makes it the source of every content object loaded by
   // path. The catalogue outlives worlds and Shutdown: a class built at any time finds its used
   // assets. Init installs it before it builds any class; a program that builds classes before
@@ -118,6 +124,7 @@ class FEngine {
   FIntPoint SystemResolution = DefaultResolution;
   std::unique_ptr<FAssetCatalogue> Catalogue;
   std::unique_ptr<FConsoleManager> Console;
+  std::unique_ptr<FIniFile> GameConfig;
   FChangeTrace ChangeTrace;
   TArray<FInputAxisKeyMapping> InputAxisMappings;
   TWeakObjectPtr<UObject> GameUserSettings;

@@ -116,6 +116,33 @@ TEST(LevelFileTest, DeepNestingIsRefusedWithoutExhaustingTheStack) {
   }
 }
 
+TEST_F(LevelTravelTest, OpenTakesMapNamesAsTheEngineDoes) {
+  struct FCase {
+    const char* Command;
+    const char* MapAfter;  // the map once the frame has ended
+  };
+  const FCase Cases[] = {
+      {"open NAVIGAZIONE01", "navigazione01"},
+      {"open navigazione02?listen", "navigazione02"},
+      {"open Avvio?game=/Script/Engine.GameModeBase?name=x", "avvio"},
+      {"open /Game/Maps/Navigazione01.navigazione01?listen", "navigazione01"},
+      // Only the name counts, so no path can lead outside the maps.
+      {"open ../../Maps/avvio", "avvio"},
+      {"open navigazione01?", "navigazione01"},
+      {"open ?listen", "navigazione01"},
+      {"open avvio.json", "avvio"},
+      {"open avvio;rm", "avvio"},
+  };
+  for (const FCase& Case : Cases) {
+    SCOPED_TRACE(Case.Command);
+    FEngine::Get().Exec(Case.Command);
+    FEngine::Get().Tick();
+    EXPECT_EQ(FEngine::Get().GetWorld()->GetMapName(), Case.MapAfter);
+  }
+  // Names that are not plain identifiers are refused with one error each.
+  EXPECT_EQ(FOutputLog::Get().Count("LogEngine", "no such map"), 2);
+}
+
 TEST_F(LevelTravelTest, TravelLeavesNoObjectsBehind) {
   auto VisitBothLevels = [] {
     for (const char* Map : {"navigazione01", "avvio"}) {
