@@ -46,7 +46,14 @@ TEST_F(LevelTravelTest, OpenTravelsAtTheEndOfTheFrame) {
   FEngine::Get().Tick();
   ASSERT_NE(FEngine::Get().GetWorld(), nullptr);
   EXPECT_EQ(FEngine::Get().GetWorld()->GetMapName(), "navigazione02");
-  EXPECT_EQ(FEngine::Get().GetWorld()->GetLatentActionManager().NumPending(), 0);
+  // Nothing of the launch menu's is pending; only the day level that the room's day and night
+  // switch requests as it begins play, until it has loaded.
+  const FLatentActionManager& Latent = FEngine::Get().GetWorld()->GetLatentActionManager();
+  EXPECT_EQ(Latent.NumPending(), 1);
+  for (int32 Frame = 0; Frame < FEngine::Get().GetWorld()->StreamingRequestFrames; ++Frame) {
+    FEngine::Get().Tick();
+  }
+  EXPECT_EQ(Latent.NumPending(), 0);
 }
 
 TEST_F(LevelTravelTest, AMapThatDoesNotExistIsAnErrorAndTheLevelStays) {
