@@ -3,12 +3,10 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <unordered_set>
 
 #include "Core/IniFile.h"
 #include "Core/Log.h"
 #include "CoreUObject/ConvertedClasses.h"
-#include "CoreUObject/Property.h"
 #include "Engine/AssetCatalogue.h"
 #include "Engine/Console.h"
 #include "Engine/GameUserSettings.h"
@@ -80,6 +78,7 @@ bool FEngine::Init(const FEngineStartup& Startup) {
   bQuitRequested = false;
   bScreenMessagesEnabled = true;
   FrameNumber = 0;
+  LastCollectionFrame = 0;
   Console->ClearHistory();
   ChangeTrace.Clear();
 
@@ -236,29 +235,16 @@ void FEngine::AdvanceSeconds(float Seconds) {
 }
 
 void FEngine::CollectGarbage() {
-  if (!HasObjectsPendingKill()) return;
-  ++CollectionCount;
-  const TArray<UObject*> All = FObjectArray::Get().AllObjects();
-  std::unordered_set<UObject*> Doomed;
-  for (UObject* Object : All) {
-    for (UObject* Walk = Object; Walk; Walk = Walk->GetOuter()) {
-      if (Walk->IsPendingKill()) {
-        Doomed.insert(Object);
-        break;
-      }
-    }
+  if (!IsGarbageCollectionRequested() &&
+      FrameNumber - LastCollectionFrame < FramesBetweenCollections) {
+    return;
   }
-  // Reflected object references of the survivors to doomed objects become null.
-  for (UObject* Object : All) {
-    if (Doomed.count(Object) || !Object->GetClass()) continue;
-    for (FProperty* Property : Object->GetClass()->AllProperties()) {
-      auto* ObjectProperty = dynamic_cast<FObjectProperty*>(Property);
-      if (ObjectProperty && Doomed.count(ObjectProperty->GetObjectPropertyValue(Object))) {
-        ObjectProperty->SetObjectPropertyValue(Object, nullptr);
-      }
-    }
-  }
-  for (UObject* Object : Doomed) Object->BeginDestroy();
-  for (UObject* Object : Doomed) StaticFreeObject(Object);
-  ResetObjectsPendingKill();
+  if (::CollectGarbage() >= 0) LastCollectionFrame = FrameNumber;
+}
+
+void FEngine::AddReferencedObjects(FReferenceCollector& Collector) {
+  Collector.AddReferencedObject(World);
+  UObject* Settings = UGameUserSettings::GetGameUserSettings();
+  Collector.AddReferencedObject(Settings);
+  Catalogue->AddReferencedObjects(Collector);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "CoreUObject/GarbageCollection.h"
 #include "CoreUObject/Object.h"
 #include "Engine/ChangeTrace.h"
 #include "Engine/PlayerInput.h"
@@ -29,7 +30,7 @@ struct FEngineStartup {
   float FixedDeltaSeconds = 1.0f / 60.0f;
 };
 
-class FEngine {
+class FEngine : public FGCObject {
  public:
   // Engine state (Launch/EngineState.h).
   static FEngine& Get();
@@ -49,7 +50,7 @@ class FEngine {
   uint64 GetFrameNumber() const { return FrameNumber; }
   // How many times the collector has freed objects: a cache of raw object pointers is stale once
   // it moves.
-  uint64 GetCollectionCount() const { return CollectionCount; }
+  uint64 GetCollectionCount() const { return GetGarbageCollectionCount(); }
 
   UWorld* GetWorld() const { return World; }
   // Travels at the end of the current frame. A map that does not exist is an error in the log
@@ -100,20 +101,28 @@ class FEngine {
   std::vector<std::function<void(float)>> PostWorldTick;
   std::vector<std::function<void(UWorld*)>> WorldCleanup;
 
+  // The engine's own references: the world, the settings, the loaded content.
+  void AddReferencedObjects(FReferenceCollector& Collector) override;
+  // Frames after which the end-of-frame step collects even when nothing asked for it, for
+  // references that the system's graphs let go of.
+  static constexpr uint64 FramesBetweenCollections = 600;
+
  private:
   friend struct FEngineState;
   FEngine();
-  ~FEngine();
+  ~FEngine() override;
   bool LoadMap(const std::string& MapName);
   // Ends the current world's play, lets the modules above clean up, and forgets it.
   void EndWorld();
+  // The end-of-frame collection: when something asked for one (an object made, destroyed or
+  // let go of), or when the interval has passed.
   void CollectGarbage();
 
   bool bInitialized = false;
   bool bQuitRequested = false;
   float FixedDeltaSeconds = 1.0f / 60.0f;
   uint64 FrameNumber = 0;
-  uint64 CollectionCount = 0;
+  uint64 LastCollectionFrame = 0;
   UWorld* World = nullptr;
   std::string PendingTravelMap;
   std::string ContentDir;

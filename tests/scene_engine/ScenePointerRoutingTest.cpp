@@ -76,9 +76,12 @@ class ScenePointerRoutingTest : public ::testing::Test {
     }
     ASSERT_NE(Cube, nullptr);
     Log = NewObject<USceneEventLog>(World);
+    // Only the test refers to the log: rooted, it outlives the collections between frames.
+    Log->AddToRoot();
     Log->Watch(Cube);
   }
   void TearDown() override {
+    if (Log) Log->RemoveFromRoot();
     FViewportInput::Get().ReleaseAll();
     EngineLoop::Exit();
   }
