@@ -51,27 +51,27 @@ TEST(PanelProgramTest, WardrobeAndBedFinishesThenClose) {
   const char* const KeyLines[] = {
       "> point armadio.segnaletica02",
       "  > on the screen: a_armadio_widget_C",
-      "  > armadio.segnaletica02 ComponentVisibility: hidden",
+      "  > armadio.segnaletica02 hidden",
       "> click pulsante_oggetto01colore01",
-      "  > armadio.a_armadio_struttura Material: slot 0: "
+      "  > armadio.a_armadio_struttura material slot 0: "
       "/Game/asset_scene/materiali/azienda/legno/k516.k516",
       "> click pulsante_oggetto02colore07",
-      "  > armadio.a_armadio_antadx Material: slot 0: "
+      "  > armadio.a_armadio_antadx material slot 0: "
       "/Game/asset_scene/materiali/azienda/tinte/bianco.bianco",
-      "  > armadio.a_armadio_antasx Material: slot 0: "
+      "  > armadio.a_armadio_antasx material slot 0: "
       "/Game/asset_scene/materiali/azienda/tinte/bianco.bianco",
       "> click pulsante_chiudimenu",
       "  > off the screen: a_armadio_widget_C",
-      "  > armadio.segnaletica02 ComponentVisibility: visible",
-      "  > armadio.segnaletica02 Collision: QueryAndPhysics",
+      "  > armadio.segnaletica02 visible",
+      "  > armadio.segnaletica02 collision QueryAndPhysics",
       "> point letto.segnaletica",
       "  > on the screen: a_lettomatrimoniale_widget_C",
       "> click pulsante_oggetto01colore01",
-      "  > letto.oggetto Material: slot 1: "
+      "  > letto.oggetto material slot 1: "
       "/Game/asset_scene/materiali/azienda/pelle/ecopelle263.ecopelle263",
       "> click pulsante_chiudimenu",
       "  > off the screen: a_lettomatrimoniale_widget_C",
-      "  > letto.segnaletica ComponentVisibility: visible",
+      "  > letto.segnaletica visible",
       "> scene armadio",
       "    a_armadio_struttura (StaticMeshComponent) visible, query and physics, materials [0] "
       "k516",
