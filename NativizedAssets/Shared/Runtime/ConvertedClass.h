@@ -45,6 +45,7 @@
 // virtual operations (the function list is generated sorted).
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <type_traits>
 
@@ -106,7 +107,9 @@ struct DefaultRows : PropertyFlagSet {
   static constexpr std::array<ReflectedPropertyRecord, 0> Variables{};
   static constexpr std::array<CompactDependencyRow, 0> UsedAssets{};
   static constexpr std::array<CompactDependencyRow, 0> OwnDependencies{};
-  static constexpr DependencyListerType SharedDependencyLister = nullptr;
+  // Typed null, so that whether a class shares a lister is known from types alone (a function's
+  // address is no constant that sanitized builds may compare).
+  static constexpr std::nullptr_t SharedDependencyLister = nullptr;
   static void InitializeClass(UDynamicClass*) {}
 };
 
@@ -183,6 +186,11 @@ struct GeneratedTables {
   static constexpr bool bUsesAssets = std::size(R::UsedAssets) > 0;
 };
 
+// The class names another class's lister as its own.
+template <typename T>
+inline constexpr bool SharesDependencyLister =
+    !std::is_null_pointer_v<std::remove_cv_t<decltype(Rows<T>::SharedDependencyLister)>>;
+
 template <typename T>
 void ListDirectlyUsedAssets(TArray<ClassDependencyEntry>& List) {
   AppendDependencies(List, std::span<const CompactDependencyRow>(Rows<T>::UsedAssets));
@@ -190,7 +198,7 @@ void ListDirectlyUsedAssets(TArray<ClassDependencyEntry>& List) {
 
 template <typename T>
 void ListClassDependencies(TArray<ClassDependencyEntry>& List) {
-  if constexpr (Rows<T>::SharedDependencyLister != nullptr) {
+  if constexpr (SharesDependencyLister<T>) {
     Rows<T>::SharedDependencyLister(List);
   } else {
     T::ListDirectlyUsedAssets(List);
@@ -210,7 +218,7 @@ constexpr DependencyListerType UsedAssetLister() {
 
 template <typename T>
 constexpr DependencyListerType RegisteredDependencyLister() {
-  if constexpr (Rows<T>::SharedDependencyLister != nullptr) {
+  if constexpr (SharesDependencyLister<T>) {
     return Rows<T>::SharedDependencyLister;
   } else {
     return &T::ListClassDependencies;

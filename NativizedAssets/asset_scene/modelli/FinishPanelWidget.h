@@ -39,7 +39,8 @@ class UFinishPanelWidget : public UUserWidget {
   void InitializeConvertedWidget() override;
 
   // The operation of every reflected event of the class: event Number of the naming rule.
-  void RunEvent(int32 Number);
+  // Virtual, so that its member pointer is a constant even in sanitized builds.
+  virtual void RunEvent(int32 Number);
 
   const FFinishPanelTable& GetTable() const { return PanelTable; }
   UButton* FinishButton(int32 Group, int32 Position) const {
