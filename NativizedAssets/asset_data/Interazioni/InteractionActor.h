@@ -8,6 +8,7 @@
 
 #include "Engine/Actor.h"
 #include "Engine/StaticMeshComponent.h"
+#include "Shared/Runtime/ComponentBindings.h"
 #include "Shared/Runtime/DependencyLists.h"
 
 class UDynamicClass;
@@ -111,11 +112,7 @@ inline constexpr CompactDependencyRow BasicShapeMaterial = UsedAsset(115);
 }  // namespace Dependency
 
 // One entry of the class's "ComponentDelegateBinding_1".
-struct FBindingRow {
-  const char* Component;
-  const char* Delegate;
-  const char* Function;
-};
+using FBindingRow = FComponentBindingRow;
 
 // The actor settings every interaction class makes, then its components from the rows, with
 // meshes and materials taken from the class's used-asset list by position.
@@ -124,8 +121,6 @@ void ConstructActor(AActor& Actor, std::span<const FComponentRow> Rows, bool bIn
 // created natively.
 void CompleteSubobjectLoad(AActor& Actor, std::span<const FComponentRow> Rows,
                            FObjectInstancingGraph* OuterInstanceGraph);
-// Creates the class's "ComponentDelegateBinding_1" with the entries in order; none for no rows.
-void AddComponentDelegateBinding(UDynamicClass* Class, std::span<const FBindingRow> Rows);
 
 // The flip-flop on the bool member State: stores its negation and tells whether the first branch
 // runs (the state was false: the first, third, fifth... call).
