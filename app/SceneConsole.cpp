@@ -1,6 +1,7 @@
 #include "SceneConsole.h"
 
-#include <iomanip>
+#include <fmt/format.h>
+
 #include <ostream>
 
 #include "AudioMixer/SynthComponent.h"
@@ -77,15 +78,14 @@ void PrintComponent(const UActorComponent& Component, std::ostream& Out) {
   if (const auto* Mesh = Cast<UMeshComponent>(&Component)) PrintMaterials(*Mesh, Out);
   if (const auto* Scene = Cast<USceneComponent>(&Component);
       Scene && Scene->RelativeRotation.Yaw != 0) {
-    Out << ", yaw " << std::fixed << std::setprecision(1) << Scene->RelativeRotation.Yaw
-        << std::defaultfloat;
+    Out << fmt::format(", yaw {:.1f}", Scene->RelativeRotation.Yaw);
   }
   if (const auto* Audio = Cast<UAudioComponent>(&Component)) {
     if (!Audio->Sound) {
       Out << ", no sound";
     } else if (Audio->IsPlaying()) {
-      Out << ", playing " << Audio->Sound->GetName() << " at " << std::fixed << std::setprecision(1)
-          << Audio->GetPlaybackTime() << " s" << std::defaultfloat;
+      Out << ", playing " << Audio->Sound->GetName()
+          << fmt::format(" at {:.1f} s", Audio->GetPlaybackTime());
     } else {
       Out << ", stopped " << Audio->Sound->GetName();
     }
@@ -104,9 +104,9 @@ void PrintComponent(const UActorComponent& Component, std::ostream& Out) {
     }
   }
   if (const auto* Timeline = Cast<UTimelineComponent>(&Component)) {
-    Out << (Timeline->IsPlaying() ? ", playing " : ", stopped ") << "at " << std::fixed
-        << std::setprecision(2) << Timeline->GetPlaybackPosition() << " of "
-        << Timeline->GetTimelineLength() << " s" << std::defaultfloat;
+    Out << (Timeline->IsPlaying() ? ", playing" : ", stopped")
+        << fmt::format(" at {:.2f} of {:.2f} s", Timeline->GetPlaybackPosition(),
+                       Timeline->GetTimelineLength());
   }
   for (FName Tag : Component.ComponentTags) Out << " #" << Tag.ToString();
   Out << "\n";
@@ -168,9 +168,9 @@ bool PointAtSceneComponent(const std::string& ActorDotComponent, std::ostream& O
     return false;
   }
   if (Projected.Where == EProjection::OffScreen) {
-    Out << ActorDotComponent << " is off screen (at " << std::fixed << std::setprecision(0)
-        << Projected.ScreenPoint.X << "," << Projected.ScreenPoint.Y << std::defaultfloat
-        << "): turn towards it first\n";
+    Out << ActorDotComponent << " is off screen"
+        << fmt::format(" (at {:.0f},{:.0f})", Projected.ScreenPoint.X, Projected.ScreenPoint.Y)
+        << ": turn towards it first\n";
     return false;
   }
   FViewportInput::Get().MovePointerTo(Projected.ScreenPoint);

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the walkthrough; arguments go to quorvella_01.
+# Sets up, builds and starts the walkthrough; arguments go to quorvella_01. The build is the test
+# command's, whole, so running the tests afterwards builds nothing new.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
-bash "$root/scripts/setup.sh" >&2
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(nproc)" --target quorvella_01 >&2
+bash "$root/scripts/configure.sh" "$build"
+cmake --build "$build" -j "$(nproc)" >&2
 exec "$build/app/quorvella_01" --content "$root/content" "$@"

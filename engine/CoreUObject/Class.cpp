@@ -2,6 +2,7 @@
 
 #include "Core/Log.h"
 #include "CoreUObject/ConvertedClasses.h"
+#include "CoreUObject/GarbageCollection.h"
 #include "CoreUObject/Package.h"
 #include "CoreUObject/Property.h"
 #include "CoreUObject/Script.h"
@@ -159,6 +160,17 @@ FNativeFuncPtr UClass::FindNativeFunction(FName Name) const {
 void UDynamicClass::PrepareForInstances() {
   if (!HasAnyClassFlags(CLASS_Constructed)) ConstructDynamicClass(GetPathName());
   InitializeIfNeeded();
+}
+
+void UDynamicClass::ReportNativeReferences(FReferenceCollector& Collector) {
+  // Templates are read by position: a freed one leaves its place empty.
+  Collector.AddReferencedObjects(UsedAssets);
+  Collector.AddReferencedObjects(ComponentTemplates);
+  Collector.AddReferencedObjects(ReferencedConvertedFields);
+  Collector.AddReferencedObjects(DynamicBindingObjects);
+  Collector.AddReferencedObjects(MiscConvertedSubobjects);
+  Collector.AddReferencedObjects(Timelines);
+  UClass::ReportNativeReferences(Collector);
 }
 
 void UDynamicClass::InitializeIfNeeded() {

@@ -94,6 +94,7 @@ class UDynamicClass : public UClass {
   static UClass* StaticClass();
 
   void PrepareForInstances() override;
+  void ReportNativeReferences(FReferenceCollector& Collector) override;
   // Runs the dynamic-class initializer if it has not run yet.
   void InitializeIfNeeded();
   bool IsDynamicClassInitialized() const { return bDynamicClassInitialized; }

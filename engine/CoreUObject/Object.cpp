@@ -6,6 +6,7 @@
 
 #include "Core/Log.h"
 #include "CoreUObject/Class.h"
+#include "CoreUObject/GarbageCollection.h"
 #include "CoreUObject/Package.h"
 #include "CoreUObject/Script.h"
 
@@ -70,6 +71,7 @@ UObject::UObject() {
   }
   FObjectArray::Get().Add(this);
   FObjectArray::Get().AddToHash(this);
+  RequestGarbageCollection();
 }
 
 UObject::~UObject() {
@@ -84,20 +86,14 @@ void UObject::LowLevelRename(FName NewName, UObject* NewOuter) {
   FObjectArray::Get().AddToHash(this);
 }
 
-namespace {
-bool GObjectsPendingKill = false;
-}  // namespace
-
-bool HasObjectsPendingKill() {
-  return GObjectsPendingKill;
-}
-void ResetObjectsPendingKill() {
-  GObjectsPendingKill = false;
-}
-
 void UObject::MarkPendingKill() {
   bPendingKill = true;
-  GObjectsPendingKill = true;
+  RequestGarbageCollection();
+}
+
+void UObject::RemoveFromRoot() {
+  bRooted = false;
+  RequestGarbageCollection();
 }
 
 bool UObject::IsA(const UClass* SomeBase) const {
@@ -136,6 +132,7 @@ UFunction* UObject::FindFunction(FName Name) const {
 
 void UObject::ProcessEvent(UFunction* Function, void* Parms) {
   if (!Function) return;
+  const FGarbageCollectionGuard NoCollectionInsideAHandler;
   FFrame Frame(this, Function, static_cast<uint8*>(Parms));
   Function->Invoke(this, Frame, nullptr);
 }

@@ -12,6 +12,7 @@ class UClass;
 class UObject;
 class UPackage;
 class UFunction;
+class FReferenceCollector;
 struct FFrame;
 
 template <typename T>
@@ -58,8 +59,17 @@ class UObject {
   int32 GetUniqueID() const { return InternalIndex; }
 
   bool IsPendingKill() const { return bPendingKill; }
-  // Marks the object for destruction; the garbage collector frees it at the next safe point.
+  // Marks the object for destruction; the garbage collector frees it at the next safe point,
+  // whoever still refers to it (those references are cleared).
   void MarkPendingKill();
+
+  // A rooted object is kept by the garbage collector, with everything it refers to, until it
+  // is removed from the root set.
+  void AddToRoot() { bRooted = true; }
+  void RemoveFromRoot();
+  bool IsRooted() const { return bRooted; }
+  // Made by StaticAllocateObject, so the garbage collector may free it.
+  bool IsCollectable() const { return AllocationAlignment != 0; }
 
   bool IsA(const UClass* SomeBase) const;
   template <typename T>
@@ -81,6 +91,11 @@ class UObject {
   virtual void PostInitProperties() {}
   // Called once when the garbage collector is about to free the object.
   virtual void BeginDestroy() {}
+  // Reports the objects this object refers to through plain C++ members (reflected properties
+  // are found by the collector itself). Each override reports its own members and then calls
+  // its Super's. The collector may null a reference, or drop it from a list, when its object is
+  // being freed.
+  virtual void ReportNativeReferences(FReferenceCollector& Collector) { (void)Collector; }
 
   // Internal: renames and re-files the object under another outer.
   void LowLevelRename(FName NewName, UObject* NewOuter);
@@ -98,12 +113,9 @@ class UObject {
   uint32 ObjectFlags = 0;
   int32 InternalIndex = -1;
   bool bPendingKill = false;
+  bool bRooted = false;
   uint16 AllocationAlignment = 0;  // nonzero when allocated by StaticAllocateObject
 };
-
-// Whether any object was marked for destruction since the last reset (the collector's trigger).
-bool HasObjectsPendingKill();
-void ResetObjectsPendingKill();
 
 // Not null and not marked for destruction.
 inline bool IsValid(const UObject* Object) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CoreUObject/GarbageCollection.h"
 #include "Engine/TimelineComponent.h"
 #include "Engine/World.h"
 
@@ -110,4 +111,10 @@ void AActor::Destroy() {
   EndPlay();
   if (UWorld* World = GetWorld()) World->RemoveActor(this);
   MarkPendingKill();
+}
+
+void AActor::ReportNativeReferences(FReferenceCollector& Collector) {
+  Collector.AddReferencedObject(RootComponent);
+  Collector.AddReferencedList(OwnedComponents);
+  Super::ReportNativeReferences(Collector);
 }

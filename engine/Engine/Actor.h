@@ -9,7 +9,9 @@ class FObjectInstancingGraph;
 class AActor : public UObject {
   DECLARE_ENGINE_CLASS(AActor, UObject)
  public:
-  // Reference-collection callback of actor classes; the collector needs nothing more here.
+  void ReportNativeReferences(FReferenceCollector& Collector) override;
+  // The reference-collection callback that converted actor classes name in their records; the
+  // actor's links are reported by ReportNativeReferences.
   static void AddReferencedObjects(UObject* InThis) { (void)InThis; }
   UWorld* GetWorld() const;
   bool ActorHasTag(FName Tag) const;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Core/Log.h"
+#include "CoreUObject/GarbageCollection.h"
 #include "CoreUObject/Property.h"
 #include "Engine/Actor.h"
 #include "Engine/Controller.h"
@@ -267,4 +268,10 @@ void UPrimitiveComponent::DispatchOnBeginCursorOver() {
 void UPrimitiveComponent::DispatchOnEndCursorOver() {
   FComponentCursorOverParams Parms{this};
   OnEndCursorOver.ProcessMulticastDelegate(&Parms);
+}
+
+void USceneComponent::ReportNativeReferences(FReferenceCollector& Collector) {
+  Collector.AddReferencedObject(AttachParent);
+  Collector.AddReferencedList(AttachChildren);
+  Super::ReportNativeReferences(Collector);
 }

@@ -50,6 +50,7 @@ struct FComponentTransform {
 class USceneComponent : public UActorComponent {
   DECLARE_ENGINE_CLASS(USceneComponent, UActorComponent)
  public:
+  void ReportNativeReferences(FReferenceCollector& Collector) override;
   // The world transform, composed through every attach parent.
   FComponentTransform GetComponentTransform() const;
   // The transform relative to the parent, and the world transform given where the parent holds

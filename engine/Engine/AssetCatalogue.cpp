@@ -4,6 +4,7 @@
 #include "Core/JsonFile.h"
 #include "Core/Log.h"
 #include "CoreUObject/ConvertedClasses.h"
+#include "CoreUObject/GarbageCollection.h"
 #include "CoreUObject/Package.h"
 #include "Engine/Assets.h"
 #include "MediaAssets/MediaPlayer.h"
@@ -127,6 +128,10 @@ UObject* FAssetCatalogue::Load(const std::string& ObjectPath) {
   return Make(ObjectPath, It->second);
 }
 
+void FAssetCatalogue::AddReferencedObjects(FReferenceCollector& Collector) {
+  Collector.AddReferencedList(LoadedObjects);
+}
+
 UObject* FAssetCatalogue::Make(const std::string& ObjectPath, const json& Entry) {
   const std::string PackagePath = PackagePathFromObjectPath(ObjectPath);
   UPackage* Package = FindOrCreateTypePackage(PackagePath.c_str());
@@ -134,6 +139,7 @@ UObject* FAssetCatalogue::Make(const std::string& ObjectPath, const json& Entry)
   UObject* Object =
       StaticConstructObject(Class, Package, FName(ObjectPath.substr(PackagePath.size() + 1)),
                             RF_Public | RF_WasLoaded | RF_LoadCompleted);
+  if (Object) LoadedObjects.push_back(Object);
   if (auto* Texture = Cast<UTexture2D>(Object)) {
     if (Entry.contains("size") && Entry["size"].is_array() && Entry["size"].size() == 2) {
       const std::optional<int32_t> X = JsonInteger<int32_t>(Entry["size"][0]);

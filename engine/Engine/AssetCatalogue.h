@@ -7,7 +7,9 @@
 #include <unordered_map>
 #include <vector>
 
-class UObject;
+#include "CoreUObject/Object.h"
+
+class FReferenceCollector;
 
 class FAssetCatalogue {
  public:
@@ -25,8 +27,11 @@ class FAssetCatalogue {
   UObject* Load(const std::string& ObjectPath);
   // Drops a path, as a missing asset would be.
   void Remove(const std::string& ObjectPath) { Entries.erase(ObjectPath); }
+  // The objects it made stay loaded while the catalogue lasts.
+  void AddReferencedObjects(FReferenceCollector& Collector);
 
  private:
   UObject* Make(const std::string& ObjectPath, const nlohmann::json& Entry);
   std::unordered_map<std::string, nlohmann::json> Entries;
+  TArray<UObject*> LoadedObjects;
 };

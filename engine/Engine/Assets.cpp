@@ -1,4 +1,5 @@
 #include "Engine/Assets.h"
+#include "CoreUObject/GarbageCollection.h"
 
 #include <algorithm>
 
@@ -21,4 +22,11 @@ IMPLEMENT_ENGINE_CLASS(UCurveLinearColor, "/Script/Engine", "CurveLinearColor", 
 
 bool UFont::HasTypeface(FName Name) const {
   return std::find(Typefaces.begin(), Typefaces.end(), Name) != Typefaces.end();
+}
+
+void UStaticMesh::ReportNativeReferences(FReferenceCollector& Collector) {
+  for (FStaticMaterial& Material : StaticMaterials) {
+    Collector.AddReferencedObject(Material.MaterialInterface);
+  }
+  Super::ReportNativeReferences(Collector);
 }

@@ -62,6 +62,7 @@ class UMaterialInstanceConstant : public UMaterialInterface {
 class UStaticMesh : public UObject {
   DECLARE_ENGINE_CLASS(UStaticMesh, UObject)
  public:
+  void ReportNativeReferences(FReferenceCollector& Collector) override;
   struct FStaticMaterial {
     FName MaterialSlotName;
     UMaterialInterface* MaterialInterface = nullptr;

@@ -8,5 +8,6 @@ class UTexture2D;
 class UBillboardComponent : public UPrimitiveComponent {
   DECLARE_ENGINE_CLASS(UBillboardComponent, UPrimitiveComponent)
  public:
+  void ReportNativeReferences(FReferenceCollector& Collector) override;
   UTexture2D* Sprite = nullptr;
 };

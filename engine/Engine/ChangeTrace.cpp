@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "CoreUObject/Class.h"
 #include "Engine/Engine.h"
 
 std::string_view ToString(EChangeKind Kind) {
@@ -13,8 +14,21 @@ std::string_view ToString(EChangeKind Kind) {
   return size_t(Kind) < std::size(Names) ? Names[size_t(Kind)] : "Unknown";
 }
 
+namespace {
+// A template that a class keeps (a widget tree's widgets, component templates): building it is
+// no change of the screen or the scene.
+bool IsClassTemplate(const UObject* Object) {
+  for (const UObject* Outer = Object ? Object->GetOuter() : nullptr; Outer;
+       Outer = Outer->GetOuter()) {
+    if (Cast<UClass>(Outer)) return true;
+  }
+  return false;
+}
+}  // namespace
+
 void FChangeTrace::Record(EChangeKind Kind, const UObject* Object, std::string Subject,
                           std::string Detail, uint64 Frame) {
+  if (IsClassTemplate(Object)) return;
   Kept.push_back(FChange{NextSequence++, Frame, Kind, TWeakObjectPtr<UObject>(Object),
                          std::move(Subject), std::move(Detail)});
   if (Kept.size() > Capacity) Kept.pop_front();

@@ -3,7 +3,8 @@
 // happened. The visitor console reports from it and tests read it; nothing in the engine acts on
 // it.
 //
-// Record a change where it happens, only when the value really changes:
+// Record a change where it happens, only when the value really changes (changes of the templates
+// that classes keep are no changes and are left out):
 //   RecordChange(EChangeKind::WidgetVisibility, Widget, "Hidden");
 // Read what is new since the last look:
 //   for (const FChange& Change : Trace.ReadSince(Cursor)) ...

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "Core/Log.h"
+#include "CoreUObject/GarbageCollection.h"
 #include "Engine/Engine.h"
+#include "Engine/HUD.h"
 #include "Engine/InputComponent.h"
 #include "Engine/Pawn.h"
 #include "Engine/PlayerInput.h"
@@ -133,4 +135,18 @@ void APlayerController::PlayerTick(float DeltaSeconds) {
 
 void APlayerController::ConsoleCommand(const std::string& Command) {
   FEngine::Get().Exec(Command, this);
+}
+
+void AController::ReportNativeReferences(FReferenceCollector& Collector) {
+  Collector.AddReferencedObject(TransformComponent);
+  Collector.AddReferencedObject(Pawn);
+  Super::ReportNativeReferences(Collector);
+}
+
+void APlayerController::ReportNativeReferences(FReferenceCollector& Collector) {
+  Collector.AddReferencedObject(MyHUD);
+  Collector.AddReferencedList(CurrentInputStack);
+  // As in the engine, the focus does not keep a widget on the screen or alive.
+  Collector.AddWeakReferencedObject(InputMode.WidgetToFocus);
+  Super::ReportNativeReferences(Collector);
 }

@@ -14,6 +14,7 @@ class UObject;
 class AController : public AActor {
   DECLARE_ENGINE_CLASS(AController, AActor)
  public:
+  void ReportNativeReferences(FReferenceCollector& Collector) override;
   AController();
   virtual void Possess(APawn* InPawn);
   virtual void UnPossess();
@@ -39,6 +40,7 @@ struct FInputModeState {
 class APlayerController : public AController {
   DECLARE_ENGINE_CLASS(APlayerController, AController)
  public:
+  void ReportNativeReferences(FReferenceCollector& Collector) override;
   APlayerController();
   ~APlayerController() override;
 

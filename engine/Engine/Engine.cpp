@@ -3,12 +3,10 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <unordered_set>
 
 #include "Core/IniFile.h"
 #include "Core/Log.h"
 #include "CoreUObject/ConvertedClasses.h"
-#include "CoreUObject/Property.h"
 #include "Engine/AssetCatalogue.h"
 #include "Engine/Console.h"
 #include "Engine/GameUserSettings.h"
@@ -18,16 +16,25 @@
 
 namespace {
 
-// "/Game/Maps/avvio.avvio" and "avvio" both name the map "avvio".
-std::string MapNameFromPath(const std::string& Path) {
+// "/Game/Maps/avvio.avvio", "avvio" and "avvio?listen" all name the map "avvio": what follows
+// '?' are the URL's options, which no map here takes.
+std::string MapNameFromPath(const std::string& URL) {
+  const std::string Path = URL.substr(0, URL.find('?'));
   std::string Name = Path.substr(Path.find_last_of('/') + 1);
   return Name.substr(0, Name.find('.'));
+}
+
+bool EqualsIgnoreCase(std::string_view A, std::string_view B) {
+  return std::ranges::equal(
+      A, B, [](unsigned char X, unsigned char Y) { return std::tolower(X) == std::tolower(Y); });
 }
 
 }  // namespace
 
 FEngine::FEngine()
-    : Catalogue(std::make_unique<FAssetCatalogue>()), Console(std::make_unique<FConsoleManager>()) {
+    : Catalogue(std::make_unique<FAssetCatalogue>()),
+      Console(std::make_unique<FConsoleManager>()),
+      GameConfig(std::make_unique<FIniFile>()) {
   Console->Register("open", [this](const std::string& Map, APlayerController*) {
     SetClientTravel(MapNameFromPath(Map));
   });
@@ -71,6 +78,7 @@ bool FEngine::Init(const FEngineStartup& Startup) {
   bQuitRequested = false;
   bScreenMessagesEnabled = true;
   FrameNumber = 0;
+  LastCollectionFrame = 0;
   Console->ClearHistory();
   ChangeTrace.Clear();
 
@@ -90,6 +98,16 @@ bool FEngine::Init(const FEngineStartup& Startup) {
   const std::string* Map = Ini.Find("/Script/EngineSettings.GameMapsSettings", "GameDefaultMap");
   ProjectName = Project ? *Project : std::string();
   DefaultMap = Map && !Map->empty() ? MapNameFromPath(*Map) : "avvio";
+
+  // The game configuration is optional: without it every class keeps its defaults.
+  const std::string GameIni = ContentDir + "/Config/DefaultGame.ini";
+  if (GameConfig->Load(GameIni, &Error) == FIniFile::ELoadResult::Failed) {
+    UE_LOG("LogInit", ELogVerbosity::Warning, "{}: {}; the class defaults are used", GameIni,
+           Error);
+  } else if (!GameConfig->GetBadLines().empty()) {
+    UE_LOG("LogInit", ELogVerbosity::Warning, "{}: skipped {}", GameIni,
+           GameConfig->DescribeBadLines());
+  }
 
   if (!InstallAssetCatalogue(ContentDir)) return false;
 
@@ -120,6 +138,7 @@ void FEngine::Shutdown() {
   ReleaseEngineGameUserSettings();
   CollectGarbage();
   InputAxisMappings.clear();
+  *GameConfig = FIniFile();
   ChangeTrace.Clear();
   Console->ClearHistory();
   SystemResolution = DefaultResolution;
@@ -144,25 +163,39 @@ bool FEngine::InstallAssetCatalogue(const std::string& Directory) {
   return true;
 }
 
-bool FEngine::MapExists(const std::string& MapName) const {
+std::string FEngine::FindMap(const std::string& MapName) const {
+  namespace fs = std::filesystem;
+  if (!IsSafeMapName(MapName)) return {};
   // A symlink loop or an unreadable folder is no map, not an exception.
   std::error_code Error;
-  return IsSafeMapName(MapName) &&
-         std::filesystem::is_regular_file(ContentDir + "/Maps/" + MapName + ".json", Error);
+  const fs::path Maps = fs::path(ContentDir) / "Maps";
+  if (fs::is_regular_file(Maps / (MapName + ".json"), Error)) return MapName;
+  for (fs::directory_iterator It(Maps, Error); !Error && It != fs::directory_iterator();
+       It.increment(Error)) {
+    const fs::path& File = It->path();
+    const std::string Stem = File.stem().string();
+    if (File.extension() == ".json" && EqualsIgnoreCase(Stem, MapName) && IsSafeMapName(Stem) &&
+        fs::is_regular_file(File, Error)) {
+      return Stem;
+    }
+  }
+  return {};
 }
 
-void FEngine::SetClientTravel(const std::string& MapName) {
-  if (!MapExists(MapName)) {
-    UE_LOG("LogEngine", ELogVerbosity::Error, "Failed to load map '{}': no such map", MapName);
+void FEngine::SetClientTravel(const std::string& Requested) {
+  const std::string MapName = FindMap(Requested);
+  if (MapName.empty()) {
+    UE_LOG("LogEngine", ELogVerbosity::Error, "Failed to load map '{}': no such map", Requested);
     return;
   }
   PendingTravelMap = MapName;
 }
 
-bool FEngine::LoadMap(const std::string& MapName) {
+bool FEngine::LoadMap(const std::string& Requested) {
   FLevelDescription Level;
-  if (!MapExists(MapName)) {
-    UE_LOG("LogEngine", ELogVerbosity::Error, "Failed to load map '{}': no such map", MapName);
+  const std::string MapName = FindMap(Requested);
+  if (MapName.empty()) {
+    UE_LOG("LogEngine", ELogVerbosity::Error, "Failed to load map '{}': no such map", Requested);
     return false;
   }
   if (!ReadLevelFile(ContentDir + "/Maps/" + MapName + ".json", Level)) return false;
@@ -202,29 +235,16 @@ void FEngine::AdvanceSeconds(float Seconds) {
 }
 
 void FEngine::CollectGarbage() {
-  if (!HasObjectsPendingKill()) return;
-  ++CollectionCount;
-  const TArray<UObject*> All = FObjectArray::Get().AllObjects();
-  std::unordered_set<UObject*> Doomed;
-  for (UObject* Object : All) {
-    for (UObject* Walk = Object; Walk; Walk = Walk->GetOuter()) {
-      if (Walk->IsPendingKill()) {
-        Doomed.insert(Object);
-        break;
-      }
-    }
+  if (!IsGarbageCollectionRequested() &&
+      FrameNumber - LastCollectionFrame < FramesBetweenCollections) {
+    return;
   }
-  // Reflected object references of the survivors to doomed objects become null.
-  for (UObject* Object : All) {
-    if (Doomed.count(Object) || !Object->GetClass()) continue;
-    for (FProperty* Property : Object->GetClass()->AllProperties()) {
-      auto* ObjectProperty = dynamic_cast<FObjectProperty*>(Property);
-      if (ObjectProperty && Doomed.count(ObjectProperty->GetObjectPropertyValue(Object))) {
-        ObjectProperty->SetObjectPropertyValue(Object, nullptr);
-      }
-    }
-  }
-  for (UObject* Object : Doomed) Object->BeginDestroy();
-  for (UObject* Object : Doomed) StaticFreeObject(Object);
-  ResetObjectsPendingKill();
+  if (::CollectGarbage() >= 0) LastCollectionFrame = FrameNumber;
+}
+
+void FEngine::AddReferencedObjects(FReferenceCollector& Collector) {
+  Collector.AddReferencedObject(World);
+  UObject* Settings = UGameUserSettings::GetGameUserSettings();
+  Collector.AddReferencedObject(Settings);
+  Catalogue->AddReferencedObjects(Collector);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "CoreUObject/GarbageCollection.h"
 #include "CoreUObject/Object.h"
 #include "Engine/ChangeTrace.h"
 #include "Engine/PlayerInput.h"
@@ -15,6 +16,7 @@ class APlayerController;
 class UGameUserSettings;
 class FAssetCatalogue;
 class FConsoleManager;
+class FIniFile;
 
 struct FIntPoint {
   int32 X = 0, Y = 0;
@@ -28,7 +30,7 @@ struct FEngineStartup {
   float FixedDeltaSeconds = 1.0f / 60.0f;
 };
 
-class FEngine {
+class FEngine : public FGCObject {
  public:
   // Engine state (Launch/EngineState.h).
   static FEngine& Get();
@@ -48,14 +50,17 @@ class FEngine {
   uint64 GetFrameNumber() const { return FrameNumber; }
   // How many times the collector has freed objects: a cache of raw object pointers is stale once
   // it moves.
-  uint64 GetCollectionCount() const { return CollectionCount; }
+  uint64 GetCollectionCount() const { return GetGarbageCollectionCount(); }
 
   UWorld* GetWorld() const { return World; }
   // Travels at the end of the current frame. A map that does not exist is an error in the log
   // and the current map stays.
   void SetClientTravel(const std::string& MapName);
   bool HasPendingTravel() const { return !PendingTravelMap.empty(); }
-  bool MapExists(const std::string& MapName) const;
+  bool MapExists(const std::string& MapName) const { return !FindMap(MapName).empty(); }
+  // The name of the map file that the name means, compared without regard to letter case as
+  // the engine's package names are; empty when there is no such map.
+  std::string FindMap(const std::string& MapName) const;
 
   // Runs a console command; false for an unknown command.
   bool Exec(const std::string& Command, APlayerController* Player = nullptr);
@@ -73,6 +78,8 @@ class FEngine {
   const std::string& GetDefaultMap() const { return DefaultMap; }
   const std::string& GetProjectName() const { return ProjectName; }
   FAssetCatalogue& GetAssetCatalogue() { return *Catalogue; }
+  // The content's Config/DefaultGame.ini, read by Init; empty when there is none.
+  const FIniFile& GetGameConfig() const { return *GameConfig; }
   // Reads ContentDir's assets.json and makes it the source of every content object loaded by
   // path. The catalogue outlives worlds and Shutdown: a class built at any time finds its used
   // assets. Init installs it before it builds any class; a program that builds classes before
@@ -94,20 +101,28 @@ class FEngine {
   std::vector<std::function<void(float)>> PostWorldTick;
   std::vector<std::function<void(UWorld*)>> WorldCleanup;
 
+  // The engine's own references: the world, the settings, the loaded content.
+  void AddReferencedObjects(FReferenceCollector& Collector) override;
+  // Frames after which the end-of-frame step collects even when nothing asked for it, for
+  // references that the system's graphs let go of.
+  static constexpr uint64 FramesBetweenCollections = 600;
+
  private:
   friend struct FEngineState;
   FEngine();
-  ~FEngine();
+  ~FEngine() override;
   bool LoadMap(const std::string& MapName);
   // Ends the current world's play, lets the modules above clean up, and forgets it.
   void EndWorld();
+  // The end-of-frame collection: when something asked for one (an object made, destroyed or
+  // let go of), or when the interval has passed.
   void CollectGarbage();
 
   bool bInitialized = false;
   bool bQuitRequested = false;
   float FixedDeltaSeconds = 1.0f / 60.0f;
   uint64 FrameNumber = 0;
-  uint64 CollectionCount = 0;
+  uint64 LastCollectionFrame = 0;
   UWorld* World = nullptr;
   std::string PendingTravelMap;
   std::string ContentDir;
@@ -118,6 +133,7 @@ class FEngine {
   FIntPoint SystemResolution = DefaultResolution;
   std::unique_ptr<FAssetCatalogue> Catalogue;
   std::unique_ptr<FConsoleManager> Console;
+  std::unique_ptr<FIniFile> GameConfig;
   FChangeTrace ChangeTrace;
   TArray<FInputAxisKeyMapping> InputAxisMappings;
   TWeakObjectPtr<UObject> GameUserSettings;

@@ -8,6 +8,7 @@ class APlayerController;
 class AHUD : public AActor {
   DECLARE_ENGINE_CLASS(AHUD, AActor)
  public:
+  void ReportNativeReferences(FReferenceCollector& Collector) override;
   APlayerController* PlayerOwner = nullptr;
   TArray<FName> DebugDisplay;
   TArray<FName> ToggledDebugCategories;

@@ -1,6 +1,7 @@
 #include "Engine/LatentActionManager.h"
 
 #include "Core/Log.h"
+#include "CoreUObject/GarbageCollection.h"
 
 namespace {
 // Frame times summed in single precision fall a hair short of whole seconds: a wait of 1 s at
@@ -78,11 +79,20 @@ void FLatentActionManager::ProcessLatentActions(float DeltaSeconds) {
   // Anything queued during the updates goes after the ones still pending.
   for (FPending& Added : Actions) StillPending.push_back(std::move(Added));
   Actions = std::move(StillPending);
+  // A completed action no longer keeps its target.
+  if (!Completed.empty()) RequestGarbageCollection();
   for (const FPending& Done : Completed) {
     // An earlier callback of this pass may have destroyed the target.
     UObject* Target = Done.Target.Get();
     if (!IsValid(Target) || Done.Linkage == -1) continue;
     int32 EntryPoint = Done.Linkage;
     Target->CallFunctionByName(Done.ExecutionFunction, &EntryPoint);
+  }
+}
+
+void FLatentActionManager::AddReferencedObjects(FReferenceCollector& Collector) const {
+  for (const FPending& Pending : Actions) {
+    UObject* Target = Pending.Target.Get();
+    Collector.AddReferencedObject(Target);
   }
 }

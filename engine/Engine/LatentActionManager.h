@@ -38,6 +38,8 @@ class FLatentActionManager {
   // point (linkage -1 calls nothing). Actions whose target is gone are dropped.
   void ProcessLatentActions(float DeltaSeconds);
   void Clear() { Actions.clear(); }
+  // The targets of pending actions stay alive until their actions complete.
+  void AddReferencedObjects(FReferenceCollector& Collector) const;
 
  private:
   struct FPending {

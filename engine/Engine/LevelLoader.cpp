@@ -64,8 +64,9 @@ FPlacedActor ReadActor(const json& Value, const std::string& Where) {
   if (Value.contains("rotation"))
     Actor.Rotation = ReadRotator(Value["rotation"], Where + ".rotation");
   if (Value.contains("scale")) Actor.Scale = ReadVector(Value["scale"], Where + ".scale");
-  Actor.bHasTransform =
-      Value.contains("location") || Value.contains("rotation") || Value.contains("scale");
+  Actor.bHasLocation = Value.contains("location");
+  Actor.bHasRotation = Value.contains("rotation");
+  Actor.bHasScale = Value.contains("scale");
   Actor.Where = Where;
   if (Value.contains("tags")) {
     if (!Value["tags"].is_array()) throw FLevelError{Where + ".tags", "expected a list"};
@@ -133,11 +134,11 @@ class FPlacedActorSettings {
     for (const auto& [Name, Settings] : Placed.Components.items()) {
       ApplyComponent(Actor, Name, Settings, Placed.Where + ".components." + Name);
     }
-    if (Placed.bHasTransform) {
+    if (Placed.bHasLocation || Placed.bHasRotation || Placed.bHasScale) {
       if (USceneComponent* Root = Actor.RootComponent) {
-        Root->RelativeLocation = Placed.Location;
-        Root->RelativeRotation = Placed.Rotation;
-        Root->RelativeScale3D = Placed.Scale;
+        if (Placed.bHasLocation) Root->RelativeLocation = Placed.Location;
+        if (Placed.bHasRotation) Root->RelativeRotation = Placed.Rotation;
+        if (Placed.bHasScale) Root->RelativeScale3D = Placed.Scale;
       } else {
         Report(Placed.Where, "the actor has no root component to place");
       }

@@ -59,7 +59,8 @@ struct FPlacedActor {
   FVector Location;
   FRotator Rotation;
   FVector Scale{1, 1, 1};
-  bool bHasTransform = false;
+  // Which of the three the level gives; only those are set on the root.
+  bool bHasLocation = false, bHasRotation = false, bHasScale = false;
   TArray<FName> Tags;
   // Component name -> settings, as in the format above.
   nlohmann::json Components = nlohmann::json::object();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Core/Log.h"
+#include "CoreUObject/GarbageCollection.h"
 #include "Engine/LatentActionManager.h"
 #include "Engine/LevelLoader.h"
 #include "Engine/SceneTrace.h"
@@ -77,4 +78,9 @@ void RequestStreamLevel(UWorld& World, FName LevelName, bool bLoad, bool bMakeVi
   World.GetLatentActionManager().AddNewAction(
       bLoad ? ELatentActionKind::LoadStreamLevel : ELatentActionKind::UnloadStreamLevel, LatentInfo,
       std::make_unique<FStreamLevelAction>(Level, bLoad, bMakeVisible, Frames));
+}
+
+void ULevelStreaming::ReportNativeReferences(FReferenceCollector& Collector) {
+  Collector.AddReferencedList(LoadedActors);
+  Super::ReportNativeReferences(Collector);
 }

@@ -11,6 +11,7 @@ class UWorld;
 class ULevelStreaming : public UObject {
   DECLARE_ENGINE_CLASS(ULevelStreaming, UObject)
  public:
+  void ReportNativeReferences(FReferenceCollector& Collector) override;
   // Spawns the level's actors into the world; false (nothing spawned, an error in the log) when
   // the file cannot be read. A loaded level only changes its visibility.
   bool Load(bool bMakeVisible);

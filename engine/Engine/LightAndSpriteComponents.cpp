@@ -1,3 +1,5 @@
+#include "CoreUObject/GarbageCollection.h"
+#include "Engine/Assets.h"
 #include "Engine/BillboardComponent.h"
 #include "Engine/SpotLightComponent.h"
 
@@ -5,3 +7,8 @@ IMPLEMENT_ENGINE_CLASS(UBillboardComponent, "/Script/Engine", "BillboardComponen
                        "Engine")
 IMPLEMENT_ENGINE_CLASS(USpotLightComponent, "/Script/Engine", "SpotLightComponent", CLASS_None,
                        "Engine")
+
+void UBillboardComponent::ReportNativeReferences(FReferenceCollector& Collector) {
+  Collector.AddReferencedObject(Sprite);
+  Super::ReportNativeReferences(Collector);
+}

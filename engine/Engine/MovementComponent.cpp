@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CoreUObject/GarbageCollection.h"
 #include "CoreUObject/Property.h"
 #include "Engine/Pawn.h"
 
@@ -81,4 +82,9 @@ void UFloatingPawnMovement::TickComponent(float DeltaTime) {
   if (USceneComponent* Moved = MovedComponent(*this, Pawn)) {
     Moved->SetWorldLocation(Moved->GetComponentLocation() + Velocity * DeltaTime);
   }
+}
+
+void UMovementComponent::ReportNativeReferences(FReferenceCollector& Collector) {
+  Collector.AddReferencedObject(UpdatedComponent);
+  Super::ReportNativeReferences(Collector);
 }

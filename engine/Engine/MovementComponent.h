@@ -8,6 +8,7 @@ class APawn;
 class UMovementComponent : public UActorComponent {
   DECLARE_ENGINE_CLASS(UMovementComponent, UActorComponent)
  public:
+  void ReportNativeReferences(FReferenceCollector& Collector) override;
   // The plane motion keeps to when constrained; the normal is stored at unit length.
   void SetPlaneConstraintNormal(const FVector& PlaneNormal);
   void SetPlaneConstraintEnabled(bool bEnabled) { bConstrainToPlane = bEnabled; }

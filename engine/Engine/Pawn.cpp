@@ -1,5 +1,6 @@
 #include "Engine/Pawn.h"
 
+#include "CoreUObject/GarbageCollection.h"
 #include "Engine/Controller.h"
 #include "Engine/InputComponent.h"
 #include "Engine/MovementComponent.h"
@@ -77,4 +78,17 @@ ACharacter::ACharacter() {
     AttachComponentToParent(Mesh, CapsuleComponent, EAttachmentRule::KeepRelative,
                             EAttachmentRule::KeepRelative, EAttachmentRule::KeepRelative, false);
   }
+}
+
+void APawn::ReportNativeReferences(FReferenceCollector& Collector) {
+  Collector.AddReferencedObject(Controller);
+  Collector.AddReferencedObject(InputComponent);
+  Super::ReportNativeReferences(Collector);
+}
+
+void ACharacter::ReportNativeReferences(FReferenceCollector& Collector) {
+  Collector.AddReferencedObject(Mesh);
+  Collector.AddReferencedObject(CharacterMovement);
+  Collector.AddReferencedObject(CapsuleComponent);
+  Super::ReportNativeReferences(Collector);
 }

@@ -12,6 +12,7 @@ class USkeletalMeshComponent;
 class APawn : public AActor {
   DECLARE_ENGINE_CLASS(APawn, AActor)
  public:
+  void ReportNativeReferences(FReferenceCollector& Collector) override;
   ~APawn() override;
   void AddMovementInput(FVector WorldDirection, float ScaleValue = 1.0f, bool bForce = false);
   // The input gathered since the last call, which the movement component consumes.
@@ -45,6 +46,7 @@ class APawn : public AActor {
 class ACharacter : public APawn {
   DECLARE_ENGINE_CLASS(ACharacter, APawn)
  public:
+  void ReportNativeReferences(FReferenceCollector& Collector) override;
   ACharacter();
   UCapsuleComponent* GetCapsuleComponent() const { return CapsuleComponent; }
   UCharacterMovementComponent* GetCharacterMovement() const { return CharacterMovement; }

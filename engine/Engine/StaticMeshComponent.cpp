@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "CoreUObject/GarbageCollection.h"
 #include "CoreUObject/Property.h"
 #include "Engine/Assets.h"
 #include "Engine/SceneTrace.h"
@@ -56,4 +57,9 @@ UMaterialInterface* UStaticMeshComponent::GetMaterial(int32 ElementIndex) const 
 int32 UStaticMeshComponent::GetNumMaterials() const {
   const int32 MeshSlots = StaticMesh ? int32(StaticMesh->StaticMaterials.size()) : 0;
   return std::max(MeshSlots, UMeshComponent::GetNumMaterials());
+}
+
+void UMeshComponent::ReportNativeReferences(FReferenceCollector& Collector) {
+  Collector.AddReferencedObjects(OverrideMaterials);
+  Super::ReportNativeReferences(Collector);
 }

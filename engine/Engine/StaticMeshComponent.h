@@ -10,6 +10,7 @@ class UStaticMesh;
 class UMeshComponent : public UPrimitiveComponent {
   DECLARE_ENGINE_CLASS(UMeshComponent, UPrimitiveComponent)
  public:
+  void ReportNativeReferences(FReferenceCollector& Collector) override;
   // Stores the override of the slot, growing the override list past its end with empty
   // entries; setting what the slot already holds changes nothing. A negative slot is ignored.
   virtual void SetMaterial(int32 ElementIndex, UMaterialInterface* Material);

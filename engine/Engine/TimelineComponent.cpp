@@ -5,8 +5,10 @@
 #include <string_view>
 
 #include "Core/Log.h"
+#include "CoreUObject/GarbageCollection.h"
 #include "CoreUObject/Property.h"
 #include "Engine/Actor.h"
+#include "Engine/Assets.h"
 #include "Engine/CurveFloat.h"
 
 IMPLEMENT_ENGINE_CLASS(UTimelineTemplate, "/Script/Engine", "TimelineTemplate", CLASS_None,
@@ -139,4 +141,9 @@ void CreateTimelineComponents(AActor* Actor) {
       if (Template->bAutoPlay) Timeline->Play();
     }
   }
+}
+
+void UTimelineTemplate::ReportNativeReferences(FReferenceCollector& Collector) {
+  for (FTTFloatTrack& Track : FloatTracks) Collector.AddReferencedObject(Track.CurveFloat);
+  Super::ReportNativeReferences(Collector);
 }

@@ -23,6 +23,7 @@ struct FTTFloatTrack {
 class UTimelineTemplate : public UObject {
   DECLARE_ENGINE_CLASS(UTimelineTemplate, UObject)
  public:
+  void ReportNativeReferences(FReferenceCollector& Collector) override;
   // "Timeline_0_Template" gives "Timeline_0".
   FName GetVariableName() const;
 

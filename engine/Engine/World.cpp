@@ -1,6 +1,7 @@
 #include "Engine/World.h"
 
 #include "Core/Log.h"
+#include "CoreUObject/GarbageCollection.h"
 #include "Engine/ComponentDelegateBinding.h"
 #include "Engine/Controller.h"
 #include "Engine/Engine.h"
@@ -132,4 +133,12 @@ void UWorld::CleanupWorld() {
   StreamingLevels.clear();
   PlayerControllers.clear();
   MarkPendingKill();
+}
+
+void UWorld::ReportNativeReferences(FReferenceCollector& Collector) {
+  Collector.AddReferencedList(Actors);
+  Collector.AddReferencedList(StreamingLevels);
+  Collector.AddReferencedList(PlayerControllers);
+  LatentActions.AddReferencedObjects(Collector);
+  Super::ReportNativeReferences(Collector);
 }

@@ -27,6 +27,7 @@ struct FActorSpawnParameters {
 class UWorld : public UObject {
   DECLARE_ENGINE_CLASS(UWorld, UObject)
  public:
+  void ReportNativeReferences(FReferenceCollector& Collector) override;
   const std::string& GetMapName() const { return MapName; }
   // Creates an actor of the class in this world, runs its post-load step, and begins its play
   // when the world already has.

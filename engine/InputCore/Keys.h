@@ -6,6 +6,8 @@
 
 #include "CoreUObject/Name.h"
 
+class UScriptStruct;
+
 struct FKey {
   FKey() = default;
   explicit FKey(FName InName) : KeyName(InName) {}
@@ -13,6 +15,8 @@ struct FKey {
   bool IsValid() const { return !KeyName.IsNone(); }
   bool operator==(const FKey& Other) const { return KeyName == Other.KeyName; }
   FName GetFName() const { return KeyName; }
+  // The reflected struct "/Script/InputCore.Key", for event parameters and graph members.
+  static UScriptStruct* StaticStruct();
   // Mouse movement and the wheel are axes: their value is the movement of the frame.
   bool IsAxis() const;
   FName KeyName;

@@ -1,4 +1,6 @@
 #include "MovieScene/MovieScene.h"
+#include "CoreUObject/GarbageCollection.h"
+#include "MovieScene/MovieSceneTrack.h"
 
 #include <algorithm>
 
@@ -30,4 +32,9 @@ FMovieSceneBinding* UMovieScene::FindBinding(const FGuid& Guid) {
 
 const FMovieSceneBinding* UMovieScene::FindBinding(const FGuid& Guid) const {
   return const_cast<UMovieScene*>(this)->FindBinding(Guid);
+}
+
+void UMovieScene::ReportNativeReferences(FReferenceCollector& Collector) {
+  for (FMovieSceneBinding& Binding : ObjectBindings) Collector.AddReferencedList(Binding.Tracks);
+  Super::ReportNativeReferences(Collector);
 }

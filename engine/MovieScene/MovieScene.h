@@ -27,6 +27,7 @@ struct FMovieSceneBinding {
 class UMovieScene : public UMovieSceneSignedObject {
   DECLARE_ENGINE_CLASS(UMovieScene, UMovieSceneSignedObject)
  public:
+  void ReportNativeReferences(FReferenceCollector& Collector) override;
   FMovieScenePossessable* FindPossessable(const FGuid& Guid);
   const FMovieSceneBinding* FindBinding(const FGuid& Guid) const;
   FMovieSceneBinding* FindBinding(const FGuid& Guid);

@@ -1,4 +1,5 @@
 #include "MovieScene/MovieSceneSection.h"
+#include "CoreUObject/GarbageCollection.h"
 
 IMPLEMENT_ENGINE_CLASS(UMovieSceneBuiltInEasingFunction, "/Script/MovieScene",
                        "MovieSceneBuiltInEasingFunction", CLASS_None, nullptr)
@@ -11,4 +12,10 @@ UMovieSceneSection::UMovieSceneSection() {
       NewObject<UMovieSceneBuiltInEasingFunction>(this, FName("EaseInFunction"), SubobjectFlags);
   Easing.EaseOut =
       NewObject<UMovieSceneBuiltInEasingFunction>(this, FName("EaseOutFunction"), SubobjectFlags);
+}
+
+void UMovieSceneSection::ReportNativeReferences(FReferenceCollector& Collector) {
+  Collector.AddReferencedObject(Easing.EaseIn);
+  Collector.AddReferencedObject(Easing.EaseOut);
+  Super::ReportNativeReferences(Collector);
 }

@@ -25,6 +25,7 @@ struct FMovieSceneEasingSettings {
 class UMovieSceneSection : public UMovieSceneSignedObject {
   DECLARE_ENGINE_CLASS(UMovieSceneSection, UMovieSceneSignedObject)
  public:
+  void ReportNativeReferences(FReferenceCollector& Collector) override;
   // Creates the section's own easing functions "EaseInFunction" and "EaseOutFunction".
   UMovieSceneSection();
 

@@ -1,4 +1,6 @@
 #include "MovieScene/MovieSceneTrack.h"
+#include "CoreUObject/GarbageCollection.h"
+#include "MovieScene/MovieSceneSection.h"
 
 #include <algorithm>
 
@@ -29,4 +31,9 @@ UMovieSceneSection* UMovieScenePropertyTrack::FindSectionAt(double TimeInTicks) 
     if (IsValid(*It) && (*It)->ContainsTime(TimeInTicks)) return *It;
   }
   return nullptr;
+}
+
+void UMovieScenePropertyTrack::ReportNativeReferences(FReferenceCollector& Collector) {
+  Collector.AddReferencedList(Sections);
+  Super::ReportNativeReferences(Collector);
 }

@@ -15,6 +15,7 @@ class UMovieSceneTrack : public UMovieSceneSignedObject {
 class UMovieScenePropertyTrack : public UMovieSceneTrack {
   DECLARE_ENGINE_CLASS(UMovieScenePropertyTrack, UMovieSceneTrack)
  public:
+  void ReportNativeReferences(FReferenceCollector& Collector) override;
   void SetPropertyNameAndPath(FName InPropertyName, const std::string& InPropertyPath);
   // Adds the section once.
   void AddSection(UMovieSceneSection& Section);

@@ -1,5 +1,6 @@
 #include "UMG/Border.h"
 
+#include "CoreUObject/GarbageCollection.h"
 #include "UMG/WidgetLayout.h"
 #include "UMG/WidgetTree.h"
 
@@ -38,4 +39,9 @@ void UBorder::ArrangeChildren(const FWidgetLayout& Layout, const FGeometry& Allo
   if (IsCollapsed(Content)) return;
   OutChildren.push_back({Content, AlignChild(Allotted, Layout.GetDesiredSize(Content),
                                              GetEffectiveContentAlignment())});
+}
+
+void UBorder::ReportNativeReferences(FReferenceCollector& Collector) {
+  Collector.AddReferencedObject(Background.ResourceObject);
+  Super::ReportNativeReferences(Collector);
 }

@@ -11,6 +11,7 @@ class UBorderSlot
 class UBorder : public UContentWidget {
   DECLARE_ENGINE_CLASS(UBorder, UContentWidget)
  public:
+  void ReportNativeReferences(FReferenceCollector& Collector) override;
   UBorder();
   void SetBrushColor(const FLinearColor& Color) { BrushColor = Color; }
   void SetContentColorAndOpacity(const FLinearColor& Color) { ContentColorAndOpacity = Color; }

@@ -1,5 +1,6 @@
 #include "UMG/Button.h"
 
+#include "CoreUObject/GarbageCollection.h"
 #include "CoreUObject/Property.h"
 #include "UMG/GameViewport.h"
 #include "UMG/WidgetLayout.h"
@@ -48,4 +49,14 @@ FVector2D UButton::ComputeDesiredSize(const FWidgetLayout& Layout) const {
 void UButton::ArrangeChildren(const FWidgetLayout& Layout, const FGeometry& Allotted,
                               TArray<FArrangedChild>& OutChildren) const {
   ArrangeSlotsInRect(Layout, Slots, Allotted, OutChildren);
+}
+
+void UButton::ReportNativeReferences(FReferenceCollector& Collector) {
+  for (FSlateBrush* Brush :
+       {&WidgetStyle.Normal, &WidgetStyle.Hovered, &WidgetStyle.Pressed, &WidgetStyle.Disabled}) {
+    Collector.AddReferencedObject(Brush->ResourceObject);
+  }
+  Collector.AddReferencedObject(WidgetStyle.PressedSlateSound.ResourceObject);
+  Collector.AddReferencedObject(WidgetStyle.HoveredSlateSound.ResourceObject);
+  Super::ReportNativeReferences(Collector);
 }

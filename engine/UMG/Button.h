@@ -14,6 +14,7 @@ class UButtonSlot
 class UButton : public UContentWidget {
   DECLARE_ENGINE_CLASS(UButton, UContentWidget)
  public:
+  void ReportNativeReferences(FReferenceCollector& Collector) override;
   void SetStyle(const FButtonStyle& InStyle) { WidgetStyle = InStyle; }
   void SetColorAndOpacity(const FLinearColor& Color) { ColorAndOpacity = Color; }
   void SetBackgroundColor(const FLinearColor& Color) { BackgroundColor = Color; }

@@ -33,6 +33,8 @@ bool FGameViewport::RemoveWidget(const UUserWidget* Widget) {
   if (Removed > 0) {
     InvalidateLayout();
     RecordChange(EChangeKind::ViewportRemove, Widget);
+    // Nothing else may hold the widget: the end of the frame frees it then.
+    RequestGarbageCollection();
   }
   return Removed > 0;
 }
@@ -57,6 +59,14 @@ void FGameViewport::Clear() {
   InvalidateLayout();
   HoveredButton = nullptr;
   PressedButton = nullptr;
+  RequestGarbageCollection();
+}
+
+void FGameViewport::AddReferencedObjects(FReferenceCollector& Collector) {
+  for (const FEntry& Entry : Entries) {
+    UUserWidget* Widget = Entry.Widget.Get();
+    Collector.AddReferencedObject(Widget);
+  }
 }
 
 void FGameViewport::Reset() {

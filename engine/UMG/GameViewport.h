@@ -10,6 +10,7 @@
 
 #include <optional>
 
+#include "CoreUObject/GarbageCollection.h"
 #include "UMG/WidgetLayout.h"
 
 class UButton;
@@ -40,10 +41,13 @@ struct FWidgetLine {
   bool bClickable = false;
 };
 
-class FGameViewport {
+class FGameViewport : public FGCObject {
  public:
   // Engine state (Launch/EngineState.h).
   static FGameViewport& Get();
+
+  // The widgets on the screen stay alive while they are there.
+  void AddReferencedObjects(FReferenceCollector& Collector) override;
 
   // Higher z-orders are on top; of equal z-orders the later added is on top. A widget already
   // in the viewport stays where it is.

@@ -1,5 +1,6 @@
 #include "UMG/Image.h"
 
+#include "CoreUObject/GarbageCollection.h"
 #include "Engine/Assets.h"
 #include "UMG/WidgetTree.h"
 
@@ -17,4 +18,9 @@ void UImage::CopyFrom(const UVisual& Source, FDuplicationMap& Map) {
   const auto& From = static_cast<const UImage&>(Source);
   Brush = From.Brush;
   ColorAndOpacity = From.ColorAndOpacity;
+}
+
+void UImage::ReportNativeReferences(FReferenceCollector& Collector) {
+  Collector.AddReferencedObject(Brush.ResourceObject);
+  Super::ReportNativeReferences(Collector);
 }

@@ -8,6 +8,7 @@ class UTexture2D;
 class UImage : public UWidget {
   DECLARE_ENGINE_CLASS(UImage, UWidget)
  public:
+  void ReportNativeReferences(FReferenceCollector& Collector) override;
   void SetBrush(const FSlateBrush& InBrush) { SetLayoutValue(Brush, InBrush); }
   // Shows the texture; with bMatchSize the brush takes the texture's size.
   void SetBrushFromTexture(UTexture2D* Texture, bool bMatchSize = false);

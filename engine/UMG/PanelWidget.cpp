@@ -1,6 +1,7 @@
 #include "UMG/PanelWidget.h"
 
 #include "Core/Log.h"
+#include "CoreUObject/GarbageCollection.h"
 #include "UMG/WidgetTree.h"
 
 IMPLEMENT_ENGINE_CLASS(UPanelSlot, "/Script/UMG", "PanelSlot", CLASS_Abstract, "Engine")
@@ -92,4 +93,15 @@ UContentWidget::UContentWidget() {
 UPanelSlot* UContentWidget::SetContent(UWidget* Content) {
   ClearChildren();
   return AddChild(Content);
+}
+
+void UPanelSlot::ReportNativeReferences(FReferenceCollector& Collector) {
+  Collector.AddReferencedObject(Parent);
+  Collector.AddReferencedObject(Content);
+  Super::ReportNativeReferences(Collector);
+}
+
+void UPanelWidget::ReportNativeReferences(FReferenceCollector& Collector) {
+  Collector.AddReferencedList(Slots);
+  Super::ReportNativeReferences(Collector);
 }

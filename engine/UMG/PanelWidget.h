@@ -14,6 +14,7 @@ struct FSlotAlignment {
 class UPanelSlot : public UVisual {
   DECLARE_ENGINE_CLASS(UPanelSlot, UVisual)
  public:
+  void ReportNativeReferences(FReferenceCollector& Collector) override;
   void CopyFrom(const UVisual& Source, FDuplicationMap& Map) override;
   virtual FSlotAlignment GetContentAlignment() const { return {}; }
 
@@ -62,6 +63,7 @@ inline constexpr FSlotDefaults FillSlotDefaults{FMargin(), HAlign_Fill, VAlign_F
 class UPanelWidget : public UWidget {
   DECLARE_ENGINE_CLASS(UPanelWidget, UWidget)
  public:
+  void ReportNativeReferences(FReferenceCollector& Collector) override;
   // Makes a slot of the panel's slot class for the widget (taken from any parent it has) and
   // appends it; null when the widget is null or the panel holds no more children.
   UPanelSlot* AddChild(UWidget* Content);

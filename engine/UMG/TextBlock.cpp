@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CoreUObject/GarbageCollection.h"
 #include "Engine/ChangeTrace.h"
 #include "UMG/WidgetTree.h"
 
@@ -61,4 +62,9 @@ FVector2D MeasureText(const std::string& Text, int32 FontSize) {
 FVector2D UTextBlock::ComputeDesiredSize(const FWidgetLayout&) const {
   const FVector2D Measured = MeasureText(Text.ToString(), Font.Size);
   return {std::max(Measured.X, MinDesiredWidth), Measured.Y};
+}
+
+void UTextBlock::ReportNativeReferences(FReferenceCollector& Collector) {
+  Collector.AddReferencedObject(Font.FontObject);
+  Super::ReportNativeReferences(Collector);
 }

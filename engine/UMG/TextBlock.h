@@ -15,6 +15,7 @@ class UTextLayoutWidget : public UWidget {
 class UTextBlock : public UTextLayoutWidget {
   DECLARE_ENGINE_CLASS(UTextBlock, UTextLayoutWidget)
  public:
+  void ReportNativeReferences(FReferenceCollector& Collector) override;
   UTextBlock();
   void SetText(const FText& InText) { SetLayoutValue(Text, InText); }
   const FText& GetText() const { return Text; }

@@ -1,10 +1,12 @@
 #include "UMG/UserWidget.h"
 
 #include "Core/Log.h"
+#include "CoreUObject/GarbageCollection.h"
 #include "CoreUObject/Property.h"
 #include "Engine/ComponentDelegateBinding.h"
 #include "Engine/Controller.h"
 #include "UMG/GameViewport.h"
+#include "UMG/UMGSequencePlayer.h"
 #include "UMG/WidgetAnimation.h"
 #include "UMG/WidgetLayout.h"
 #include "UMG/WidgetTree.h"
@@ -122,4 +124,13 @@ void InitializeWidgetFromClass(UUserWidget* Widget, UClass* Class, bool, bool,
   BindMemberVariables(*Widget, *Class);
   BindAnimations(*Widget, *Class, Animations);
   BindDynamicDelegates(Class, Widget);
+}
+
+void UUserWidget::ReportNativeReferences(FReferenceCollector& Collector) {
+  Collector.AddReferencedObject(WidgetTree);
+  // The animations playing on the widget go with it.
+  for (UUMGSequencePlayer* Player : GetActiveWidgetAnimationPlayers()) {
+    if (Player->GetUserWidget() == this) Collector.AddReferencedObject(Player);
+  }
+  Super::ReportNativeReferences(Collector);
 }

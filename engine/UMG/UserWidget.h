@@ -11,6 +11,7 @@ class UWidgetAnimation;
 class UUserWidget : public UWidget {
   DECLARE_ENGINE_CLASS(UUserWidget, UWidget)
  public:
+  void ReportNativeReferences(FReferenceCollector& Collector) override;
   UUserWidget();
   // Gives the widget its tree (once): runs InitializeConvertedWidget. True when it ran now.
   bool Initialize();

@@ -1,5 +1,6 @@
 #include "UMG/Widget.h"
 
+#include "CoreUObject/GarbageCollection.h"
 #include "Engine/ChangeTrace.h"
 #include "UMG/GameViewport.h"
 #include "UMG/PanelWidget.h"
@@ -48,3 +49,8 @@ FVector2D UWidget::ComputeDesiredSize(const FWidgetLayout&) const {
 
 void UWidget::ArrangeChildren(const FWidgetLayout&, const FGeometry&,
                               TArray<FArrangedChild>&) const {}
+
+void UWidget::ReportNativeReferences(FReferenceCollector& Collector) {
+  Collector.AddReferencedObject(Slot);
+  Super::ReportNativeReferences(Collector);
+}

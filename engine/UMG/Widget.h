@@ -48,6 +48,7 @@ struct FWidgetTransform {
 class UWidget : public UVisual {
   DECLARE_ENGINE_CLASS(UWidget, UVisual)
  public:
+  void ReportNativeReferences(FReferenceCollector& Collector) override;
   // A change is recorded in the engine's change trace.
   void SetVisibility(ESlateVisibility InVisibility);
   ESlateVisibility GetVisibility() const { return Visibility; }

@@ -1,5 +1,7 @@
 #include "UMG/WidgetAnimation.h"
 
+#include "CoreUObject/GarbageCollection.h"
+#include "MovieScene/MovieScene.h"
 #include "UMG/UserWidget.h"
 #include "UMG/WidgetTree.h"
 
@@ -25,4 +27,9 @@ float UWidgetAnimation::GetStartTime() const {
 }
 float UWidgetAnimation::GetEndTime() const {
   return TickToSeconds(MovieScene, true);
+}
+
+void UWidgetAnimation::ReportNativeReferences(FReferenceCollector& Collector) {
+  Collector.AddReferencedObject(MovieScene);
+  Super::ReportNativeReferences(Collector);
 }

@@ -25,6 +25,7 @@ struct FWidgetAnimationBinding {
 class UWidgetAnimation : public UMovieSceneSequence {
   DECLARE_ENGINE_CLASS(UWidgetAnimation, UMovieSceneSequence)
  public:
+  void ReportNativeReferences(FReferenceCollector& Collector) override;
   UMovieScene* GetMovieScene() const override { return MovieScene; }
   // Seconds of the first and the last tick of the playback range (0 without a movie scene).
   float GetStartTime() const;

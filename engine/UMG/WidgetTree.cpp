@@ -1,6 +1,7 @@
 #include "UMG/WidgetTree.h"
 
 #include "Core/Log.h"
+#include "CoreUObject/GarbageCollection.h"
 #include "UMG/PanelWidget.h"
 #include "UMG/UserWidget.h"
 
@@ -87,4 +88,9 @@ UWidgetTree* DuplicateWidgetTree(const UWidgetTree* Template, UObject* NewOuter)
   for (auto& [Source, Target] : Pairs) Target->CopyFrom(*Source, Map);
   Copy->RootWidget = Map.RemapInner(Template->RootWidget);
   return Copy;
+}
+
+void UWidgetTree::ReportNativeReferences(FReferenceCollector& Collector) {
+  Collector.AddReferencedObject(RootWidget);
+  Super::ReportNativeReferences(Collector);
 }

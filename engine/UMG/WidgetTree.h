@@ -10,6 +10,7 @@
 class UWidgetTree : public UObject {
   DECLARE_ENGINE_CLASS(UWidgetTree, UObject)
  public:
+  void ReportNativeReferences(FReferenceCollector& Collector) override;
   // The widget of that name anywhere below the root, or null.
   UWidget* FindWidget(FName Name) const;
   // Every widget below (and including) the root, parents before children.

@@ -46,7 +46,14 @@ TEST_F(LevelTravelTest, OpenTravelsAtTheEndOfTheFrame) {
   FEngine::Get().Tick();
   ASSERT_NE(FEngine::Get().GetWorld(), nullptr);
   EXPECT_EQ(FEngine::Get().GetWorld()->GetMapName(), "navigazione02");
-  EXPECT_EQ(FEngine::Get().GetWorld()->GetLatentActionManager().NumPending(), 0);
+  // Nothing of the launch menu's is pending; only the day level that the room's day and night
+  // switch requests as it begins play, until it has loaded.
+  const FLatentActionManager& Latent = FEngine::Get().GetWorld()->GetLatentActionManager();
+  EXPECT_EQ(Latent.NumPending(), 1);
+  for (int32 Frame = 0; Frame < FEngine::Get().GetWorld()->StreamingRequestFrames; ++Frame) {
+    FEngine::Get().Tick();
+  }
+  EXPECT_EQ(Latent.NumPending(), 0);
 }
 
 TEST_F(LevelTravelTest, AMapThatDoesNotExistIsAnErrorAndTheLevelStays) {
@@ -114,6 +121,33 @@ TEST(LevelFileTest, DeepNestingIsRefusedWithoutExhaustingTheStack) {
     EXPECT_EQ(FOutputLog::Get().Count("LogLoad", "nested deeper than 64 levels at line 1"), 1);
     std::filesystem::remove(Path);
   }
+}
+
+TEST_F(LevelTravelTest, OpenTakesMapNamesAsTheEngineDoes) {
+  struct FCase {
+    const char* Command;
+    const char* MapAfter;  // the map once the frame has ended
+  };
+  const FCase Cases[] = {
+      {"open NAVIGAZIONE01", "navigazione01"},
+      {"open navigazione02?listen", "navigazione02"},
+      {"open Avvio?game=/Script/Engine.GameModeBase?name=x", "avvio"},
+      {"open /Game/Maps/Navigazione01.navigazione01?listen", "navigazione01"},
+      // Only the name counts, so no path can lead outside the maps.
+      {"open ../../Maps/avvio", "avvio"},
+      {"open navigazione01?", "navigazione01"},
+      {"open ?listen", "navigazione01"},
+      {"open avvio.json", "avvio"},
+      {"open avvio;rm", "avvio"},
+  };
+  for (const FCase& Case : Cases) {
+    SCOPED_TRACE(Case.Command);
+    FEngine::Get().Exec(Case.Command);
+    FEngine::Get().Tick();
+    EXPECT_EQ(FEngine::Get().GetWorld()->GetMapName(), Case.MapAfter);
+  }
+  // Names that are not plain identifiers are refused with one error each.
+  EXPECT_EQ(FOutputLog::Get().Count("LogEngine", "no such map"), 2);
 }
 
 TEST_F(LevelTravelTest, TravelLeavesNoObjectsBehind) {

@@ -221,8 +221,11 @@ TEST_F(FinishPanelTest, CloseCaptionHover) {
   EXPECT_EQ(Caption(Panel), FLinearColor(1, 1, 1, 1));
   ASSERT_TRUE(PointAt("pulsante_chiudimenu"));
   ClickHere();
-  TickFrames(1);
   EXPECT_FALSE(Panel->IsInViewport());
+  // Nothing refers to the closed panel: the end of the frame frees it.
+  const FWeakObjectPtr Closed(Panel);
+  TickFrames(1);
+  EXPECT_EQ(Closed.Get(), nullptr);
   PointAway();
   UFinishPanelWidget* Next = OpenPanel(Testata);
   ASSERT_NE(Next, nullptr);
@@ -240,6 +243,8 @@ TEST_F(FinishPanelTest, EachPanelHasItsOwnTreeAndTheClassIsBuiltOnce) {
   UObject* Template = Class->MiscConvertedSubobjects[0];
   const size_t Subobjects = Class->MiscConvertedSubobjects.size();
   const size_t Bindings = Class->DynamicBindingObjects.size();
+  // Kept for the comparison below: a removed panel is otherwise freed at the next collection.
+  First->AddToRoot();
   First->RemoveFromParent();
   UFinishPanelWidget* Second = OpenPanel(LettoMatrimoniale);
   ASSERT_NE(Second, nullptr);
@@ -257,6 +262,7 @@ TEST_F(FinishPanelTest, EachPanelHasItsOwnTreeAndTheClassIsBuiltOnce) {
   }
   EXPECT_EQ(Second->pulsante_chiudimenu->GetOuter(), Second->WidgetTree);
   EXPECT_EQ(Second->testo_chiudi->GetOuter(), Second->WidgetTree);
+  First->RemoveFromRoot();
 }
 
 // The close: the panel leaves the screen before any marker changes; then every "segnaletica"
@@ -281,7 +287,6 @@ TEST_F(FinishPanelTest, CloseRemovesThePanelThenShowsEveryMarker) {
   TickFrames(1);
   uint64 Cursor = Trace().End();
   ClickHere();
-  TickFrames(1);
   EXPECT_FALSE(Panel->IsInViewport());
   EXPECT_TRUE(Marker->IsVisible());
   EXPECT_EQ(Marker->GetCollisionEnabled(), ECollisionEnabled::QueryAndPhysics);
@@ -300,6 +305,10 @@ TEST_F(FinishPanelTest, CloseRemovesThePanelThenShowsEveryMarker) {
   EXPECT_EQ(Changes[1].Object.Get(), Marker);
   EXPECT_EQ(Changes[2].Kind, EChangeKind::Collision);
   EXPECT_EQ(Changes[2].Object.Get(), Marker);
+  // Nothing refers to the closed panel: the end of the frame frees it.
+  const FWeakObjectPtr Closed(Panel);
+  TickFrames(1);
+  EXPECT_EQ(Closed.Get(), nullptr);
   // The removed panel gets no further click.
   EXPECT_FALSE(Click("pulsante_chiudimenu"));
 }

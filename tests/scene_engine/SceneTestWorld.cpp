@@ -8,9 +8,13 @@ ASceneTestActor::ASceneTestActor() {
   RootComponent = Root;
 }
 
-FSceneTestWorld::FSceneTestWorld() : World(NewObject<UWorld>(nullptr)) {}
+// Not the engine's world: rooted, so that a collection during the test keeps it and its actors.
+FSceneTestWorld::FSceneTestWorld() : World(NewObject<UWorld>(nullptr)) {
+  World->AddToRoot();
+}
 
 FSceneTestWorld::~FSceneTestWorld() {
+  World->RemoveFromRoot();
   World->CleanupWorld();
 }
 

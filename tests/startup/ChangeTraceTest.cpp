@@ -44,6 +44,22 @@ void ExpectChangesStartWith(const std::vector<FChange>& Changes,
   }
 }
 
+bool IsSceneChange(EChangeKind Kind) {
+  switch (Kind) {
+    case EChangeKind::ComponentVisibility:
+    case EChangeKind::Collision:
+    case EChangeKind::Material:
+    case EChangeKind::SoundPlay:
+    case EChangeKind::SoundStop:
+    case EChangeKind::MediaOpen:
+    case EChangeKind::StreamLoad:
+    case EChangeKind::StreamUnload:
+      return true;
+    default:
+      return false;
+  }
+}
+
 class ChangeTraceTest : public FLaunchMenuFixture {
  protected:
   static FChangeTrace& Trace() { return FEngine::Get().GetChangeTrace(); }
@@ -76,7 +92,12 @@ TEST_F(ChangeTraceTest, RoomButtonToTheRoomInOrder) {
   AdvanceSeconds(1.1f);
   ASSERT_EQ(MapName(), "navigazione01");
   // The command runs in the frame that asks for the travel; the level goes at the frame's end.
-  ExpectChangesStartWith(Trace().ReadSince(Cursor),
+  // What the room's actors change as they begin play is left out here: the interface's order.
+  std::vector<FChange> InterfaceChanges;
+  for (FChange& Change : Trace().ReadSince(Cursor)) {
+    if (!IsSceneChange(Change.Kind)) InterfaceChanges.push_back(std::move(Change));
+  }
+  ExpectChangesStartWith(InterfaceChanges,
                          {{EChangeKind::TextColor, "testo_avviaesperienza01", "(1, 0, 0, 1)"},
                           {EChangeKind::WidgetVisibility, "pannello_caricamento", "Visible"},
                           // The loading panel now covers the button: it is no longer hovered.

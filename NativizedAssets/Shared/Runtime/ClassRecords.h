@@ -15,6 +15,8 @@
 #include "CoreUObject/Property.h"
 #include "CoreUObject/ReflectedRecords.h"
 #include "CoreUObject/Script.h"
+#include "Engine/ActorComponent.h"
+#include "InputCore/Keys.h"
 
 namespace ConvertedClass {
 
@@ -82,8 +84,14 @@ struct ReflectedFunction {
   // class's table (a finish button's entry): the thunk passes Row.
   void (TOperations::*RowOperation)(int32) = nullptr;
   int32 Row = 0;
+  // Component pointer events: cursor over and out carry the touched component, a click also
+  // the key that made it, both read from the engine's parameter record.
+  void (TOperations::*CursorOperation)(UPrimitiveComponent*) = nullptr;
+  void (TOperations::*ClickOperation)(UPrimitiveComponent*, FKey) = nullptr;
+  // Parameter records, last first (as a class's property list); the block's size in bytes.
   const ReflectedPropertyRecord* const* Parameters = nullptr;
   int32 NumParameters = 0;
+  size_t ParametersSize = 0;
 };
 
 // ---- Variable and parameter records ------------------------------------------------------
@@ -132,6 +140,14 @@ constexpr ReflectedPropertyRecord ObjectRecord(const char* Name, uint64 Flags, i
   return Record;
 }
 
+// A class reference; MetaClassFunc gives the class its values derive from.
+constexpr ReflectedPropertyRecord ClassRecord(const char* Name, uint64 Flags, int32 Offset,
+                                              UClass* (*MetaClassFunc)()) {
+  ReflectedPropertyRecord Record = ValueRecord(Name, Flags, PTC_Class, Offset);
+  Record.ClassFunc = MetaClassFunc;
+  return Record;
+}
+
 constexpr ReflectedPropertyRecord StructRecord(const char* Name, uint64 Flags, int32 Offset,
                                                UScriptStruct* (*StructFunc)()) {
   ReflectedPropertyRecord Record = ValueRecord(Name, Flags, PTC_Struct, Offset);
@@ -162,6 +178,22 @@ constexpr ReflectedPropertyRecord BoolRecord(const char* Name, uint64 Flags, siz
 
 constexpr ReflectedPropertyRecord ParameterRecord(const char* Name, uint8 TypeCode) {
   return ValueRecord(Name, PropertyFlagSet::Parameter, TypeCode, 0, ParameterObjectFlags);
+}
+
+constexpr ReflectedPropertyRecord ObjectParameterRecord(const char* Name, int32 Offset,
+                                                        UClass* (*ClassFunc)()) {
+  ReflectedPropertyRecord Record =
+      ValueRecord(Name, PropertyFlagSet::Parameter, PTC_Object, Offset, ParameterObjectFlags);
+  Record.ClassFunc = ClassFunc;
+  return Record;
+}
+
+constexpr ReflectedPropertyRecord StructParameterRecord(const char* Name, int32 Offset,
+                                                        UScriptStruct* (*StructFunc)()) {
+  ReflectedPropertyRecord Record =
+      ValueRecord(Name, PropertyFlagSet::Parameter, PTC_Struct, Offset, ParameterObjectFlags);
+  Record.ScriptStructFunc = StructFunc;
+  return Record;
 }
 
 // The single parameters of the module's events and graph functions.
@@ -209,6 +241,43 @@ constexpr ReflectedFunction<T, TOperations> RowEvent(const char* Name, EFunction
                                                      int32 Row) {
   return {
       .Name = Name, .Kind = Kind, .Shape = EThunkShape::Row, .RowOperation = Operation, .Row = Row};
+}
+
+// The parameters of the component pointer events, at their places in the engine's records.
+inline constexpr ReflectedPropertyRecord TouchedComponentRecord = ObjectParameterRecord(
+    "TouchedComponent", int32(offsetof(FComponentOnClickedParams, TouchedComponent)),
+    &UPrimitiveComponent::StaticClass);
+inline constexpr ReflectedPropertyRecord ButtonPressedRecord = StructParameterRecord(
+    "ButtonPressed", int32(offsetof(FComponentOnClickedParams, ButtonPressed)),
+    &FKey::StaticStruct);
+static_assert(offsetof(FComponentCursorOverParams, TouchedComponent) ==
+              offsetof(FComponentOnClickedParams, TouchedComponent));
+inline constexpr const ReflectedPropertyRecord* CursorParameters[] = {&TouchedComponentRecord};
+inline constexpr const ReflectedPropertyRecord* ClickParameters[] = {&ButtonPressedRecord,
+                                                                     &TouchedComponentRecord};
+
+// A handler of OnBeginCursorOver or OnEndCursorOver of a component.
+template <typename T>
+constexpr ReflectedFunction<T> CursorEvent(const char* Name,
+                                           void (T::*Operation)(UPrimitiveComponent*)) {
+  return {.Name = Name,
+          .Kind = EFunctionKind::Handler,
+          .CursorOperation = Operation,
+          .Parameters = CursorParameters,
+          .NumParameters = 1,
+          .ParametersSize = sizeof(FComponentCursorOverParams)};
+}
+
+// A handler of OnClicked of a component.
+template <typename T>
+constexpr ReflectedFunction<T> ClickEvent(const char* Name,
+                                          void (T::*Operation)(UPrimitiveComponent*, FKey)) {
+  return {.Name = Name,
+          .Kind = EFunctionKind::Handler,
+          .ClickOperation = Operation,
+          .Parameters = ClickParameters,
+          .NumParameters = 2,
+          .ParametersSize = sizeof(FComponentOnClickedParams)};
 }
 
 template <typename T>
@@ -292,6 +361,13 @@ inline void SkipEndOfParameters(FFrame& Stack) {
   if (Stack.Code) ++Stack.Code;
 }
 
+// Takes the next argument of a native call from the frame's parameter record chain.
+inline void ReadNextRecordArgument(FFrame& Stack, void* Value) {
+  FProperty* Record = Stack.PropertyChainForCompiledIn;
+  Stack.PropertyChainForCompiledIn = Record ? Record->NextParameter : nullptr;
+  ReadPropertyArgument(Stack, Value, Record);
+}
+
 // Takes the single argument from the byte code, or from the frame's parameter record chain for
 // a native call, then skips the end-of-parameters code.
 template <typename TValue>
@@ -300,9 +376,7 @@ TValue ReadSingleArgument(FFrame& Stack) {
   if (Stack.Code) {
     StepScriptCode(Stack, Stack.Object, &Value);
   } else {
-    FProperty* Record = Stack.PropertyChainForCompiledIn;
-    Stack.PropertyChainForCompiledIn = Record ? Record->NextParameter : nullptr;
-    ReadPropertyArgument(Stack, &Value, Record);
+    ReadNextRecordArgument(Stack, &Value);
   }
   SkipEndOfParameters(Stack);
   return Value;
@@ -327,6 +401,18 @@ void NativeThunk(UObject* Context, FFrame& Stack, void*) {
   } else if constexpr (Function.Shape == EThunkShape::Row) {
     SkipEndOfParameters(Stack);
     (Self->*Function.RowOperation)(Function.Row);
+  } else if constexpr (Function.CursorOperation != nullptr) {
+    UPrimitiveComponent* TouchedComponent = nullptr;
+    ReadNextRecordArgument(Stack, &TouchedComponent);
+    SkipEndOfParameters(Stack);
+    (Self->*Function.CursorOperation)(TouchedComponent);
+  } else if constexpr (Function.ClickOperation != nullptr) {
+    UPrimitiveComponent* TouchedComponent = nullptr;
+    FKey ButtonPressed;
+    ReadNextRecordArgument(Stack, &TouchedComponent);
+    ReadNextRecordArgument(Stack, &ButtonPressed);
+    SkipEndOfParameters(Stack);
+    (Self->*Function.ClickOperation)(TouchedComponent, std::move(ButtonPressed));
   }
 }
 
@@ -339,14 +425,17 @@ constexpr std::array<FunctionParameterBlock, std::size(Functions)> MakeFunctionB
   for (size_t Index = 0; Index < std::size(Functions); ++Index) {
     const auto& Function = Functions[Index];
     const bool bHasParameter = Function.NumParameters > 0;
+    // A single parameter without a stated size is a 4-byte number.
+    const size_t ParametersSize =
+        Function.ParametersSize ? Function.ParametersSize : (bHasParameter ? size_t(4) : size_t(0));
     Blocks[Index] = {&ClassAsObject<&T::ConstructReflectedClass>,
                      nullptr,
                      Function.Name,
                      nullptr,
                      nullptr,
-                     bHasParameter ? size_t(4) : size_t(0),
+                     ParametersSize,
                      Function.Parameters,
-                     bHasParameter ? 1 : 0,
+                     Function.NumParameters,
                      ParameterObjectFlags,
                      FunctionFlagsOf(Function.Kind),
                      0,
@@ -445,6 +534,18 @@ constexpr size_t FunctionIndex(std::string_view Name) {
                                &TReferencedClass::StaticClass)
 #define CONVERTED_FLOAT_VARIABLE(Flags, Member) \
   ConvertedClass::ValueRecord(#Member, Flags, PTC_Float, STRUCT_OFFSET(ThisClass, Member))
+// A number, byte or name variable, under a name of its own.
+#define CONVERTED_NAMED_VALUE_VARIABLE(Name, Flags, TypeCode, Member) \
+  ConvertedClass::ValueRecord(Name, Flags, TypeCode, STRUCT_OFFSET(ThisClass, Member))
+#define CONVERTED_INT_VARIABLE(Flags, Member) \
+  CONVERTED_NAMED_VALUE_VARIABLE(#Member, Flags, PTC_Int, Member)
+#define CONVERTED_STRUCT_VARIABLE(Flags, Member, TStruct)                        \
+  ConvertedClass::StructRecord(#Member, Flags, STRUCT_OFFSET(ThisClass, Member), \
+                               &TStruct::StaticStruct)
+// A class reference whose classes derive from TMetaClass.
+#define CONVERTED_NAMED_CLASS_VARIABLE(Name, Flags, Member, TMetaClass)      \
+  ConvertedClass::ClassRecord(Name, Flags, STRUCT_OFFSET(ThisClass, Member), \
+                              &TMetaClass::StaticClass)
 #define CONVERTED_BOOL_VARIABLE(Name, Flags, Member) \
   ConvertedClass::BoolRecord(                        \
       Name, Flags, sizeof(ThisClass),                \

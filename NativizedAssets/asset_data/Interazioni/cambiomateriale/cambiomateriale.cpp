@@ -1,7 +1,135 @@
 #include "asset_data/Interazioni/cambiomateriale/cambiomateriale.h"
 
+using namespace InteractionFrame;
+
+namespace {
+constexpr const char* EndCursorOverHandler =
+    "BndEvt__segnelatica_K2Node_ComponentBoundEvent_1_ComponentEndCursorOverSignature__"
+    "DelegateSignature";
+constexpr const char* ClickHandler =
+    "BndEvt__segnelatica_K2Node_ComponentBoundEvent_5_ComponentOnClickedSignature__"
+    "DelegateSignature";
+constexpr const char* BeginCursorOverHandler =
+    "BndEvt__segnelatica_K2Node_ComponentBoundEvent_3_ComponentBeginCursorOverSignature__"
+    "DelegateSignature";
+constexpr EComponentMobility Stationary = EComponentMobility::Stationary;
+}  // namespace
+
 CONVERTED_CLASS_ROWS(cambiomateriale_C) {
   static constexpr const char* PackagePath =
       "/Game/asset_data/Interazioni/cambiomateriale/cambiomateriale";
+  static constexpr ReflectedFunction<ThisClass> Functions[] = {
+      CursorEvent(
+          EndCursorOverHandler,
+          &ThisClass::
+              BndEvt__segnelatica_K2Node_ComponentBoundEvent_1_ComponentEndCursorOverSignature__DelegateSignature),
+      ClickEvent(
+          ClickHandler,
+          &ThisClass::
+              BndEvt__segnelatica_K2Node_ComponentBoundEvent_5_ComponentOnClickedSignature__DelegateSignature),
+      CursorEvent(
+          BeginCursorOverHandler,
+          &ThisClass::
+              BndEvt__segnelatica_K2Node_ComponentBoundEvent_3_ComponentBeginCursorOverSignature__DelegateSignature),
+  };
+  static constexpr std::array Variables = {
+      CONVERTED_OBJECT_VARIABLE(Component, Root, UBillboardComponent),
+      CONVERTED_OBJECT_VARIABLE(Component, segnaletica, UStaticMeshComponent),
+      CONVERTED_OBJECT_VARIABLE(Component, oggetto, UStaticMeshComponent),
+      CONVERTED_NAMED_CLASS_VARIABLE("Scegli widget", Setting, Scegli_widget, UObject),
+      CONVERTED_OBJECT_VARIABLE(GraphMember, K2Node_ComponentBoundEvent_TouchedComponent_1,
+                                UPrimitiveComponent),
+      CONVERTED_STRUCT_VARIABLE(GraphMember, K2Node_ComponentBoundEvent_ButtonPressed, FKey),
+      CONVERTED_OBJECT_VARIABLE(GraphMember, K2Node_ComponentBoundEvent_TouchedComponent_2,
+                                UPrimitiveComponent),
+      CONVERTED_OBJECT_VARIABLE(GraphMember, K2Node_ComponentBoundEvent_TouchedComponent,
+                                UPrimitiveComponent),
+      INTERACTION_HIDE_ALL_MARKERS_VARIABLES(HideAllMarkersMembers),
+  };
+  static constexpr FComponentRow Components[] = {
+      [] {
+        FComponentRow Row = RootRow("Root", STRUCT_OFFSET(ThisClass, Root));
+        Row.Mobility = Stationary;
+        return Row;
+      }(),
+      [] {
+        FComponentRow Row = MarkerRow("segnaletica", STRUCT_OFFSET(ThisClass, segnaletica));
+        Row.Mobility = Stationary;
+        return Row;
+      }(),
+      {.Name = "oggetto",
+       .Kind = EComponentKind::StaticMesh,
+       .Member = STRUCT_OFFSET(ThisClass, oggetto),
+       .CollisionProfile = "BlockAll",
+       .Tag = "nome oggetto",
+       .Mobility = Stationary},
+  };
+  static constexpr FBindingRow Bindings[] = {
+      {"segnaletica", "OnEndCursorOver", EndCursorOverHandler},
+      {"segnaletica", "OnClicked", ClickHandler},
+      {"segnaletica", "OnBeginCursorOver", BeginCursorOverHandler},
+  };
+  static constexpr CompactDependencyRow UsedAssets[] = {Dependency::Plane,
+                                                        Dependency::UsedAsset(123)};
+  static constexpr CompactDependencyRow OwnDependencies[] = {
+      Dependency::BillboardComponent,
+      Dependency::ActorSprite,
+      Dependency::StaticMeshComponent,
+      Dependency::SceneComponent,
+      Dependency::Actor,
+      Dependency::ActorComponent,
+      Dependency::PrimitiveComponent,
+      Dependency::Key,
+      Dependency::UserWidget,
+      Dependency::GameplayStatics,
+      Dependency::KismetArrayLibrary,
+      Dependency::KismetMathLibrary,
+      Dependency::WidgetBlueprintLibrary,
+      Dependency::PointerToUberGraphFrame,
+      // The default panel class and what it needs.
+      {21, 0x02},
+      {81, 0x02},
+      {22, 0x02},
+      {70, 0x02},
+      {27, 0x02},
+      {36, 0x02},
+      {37, 0x02},
+      {33, 0x02},
+      {126, 0x02},
+  };
+  static void InitializeClass(UDynamicClass * Class) {
+    AddComponentDelegateBinding(Class, Bindings);
+    Class->ReferencedConvertedFields.push_back(cambiomateriale_widget_C::GetClassObject());
+  }
 };
 DEFINE_CONVERTED_CLASS(cambiomateriale_C)
+
+using Rows = ConvertedClass::Rows<cambiomateriale_C>;
+
+cambiomateriale_C::cambiomateriale_C() {
+  ConstructActor(*this, Rows::Components, true);
+}
+
+DEFINE_INTERACTION_POST_LOAD(cambiomateriale_C)
+
+void cambiomateriale_C::
+    BndEvt__segnelatica_K2Node_ComponentBoundEvent_1_ComponentEndCursorOverSignature__DelegateSignature(
+        UPrimitiveComponent* TouchedComponent) {
+  K2Node_ComponentBoundEvent_TouchedComponent = TouchedComponent;
+  if (IsValid(oggetto)) oggetto->SetRenderCustomDepth(false);
+}
+
+void cambiomateriale_C::
+    BndEvt__segnelatica_K2Node_ComponentBoundEvent_5_ComponentOnClickedSignature__DelegateSignature(
+        UPrimitiveComponent* TouchedComponent, FKey ButtonPressed) {
+  K2Node_ComponentBoundEvent_TouchedComponent_1 = TouchedComponent;
+  K2Node_ComponentBoundEvent_ButtonPressed = ButtonPressed;
+  OpenFinishPanel(this, Scegli_widget, HideAllMarkersMembers);
+}
+
+void cambiomateriale_C::
+    BndEvt__segnelatica_K2Node_ComponentBoundEvent_3_ComponentBeginCursorOverSignature__DelegateSignature(
+        UPrimitiveComponent* TouchedComponent) {
+  K2Node_ComponentBoundEvent_TouchedComponent_2 = TouchedComponent;
+  if (IsValid(oggetto)) oggetto->SetRenderCustomDepth(true);
+}

@@ -1,9 +1,30 @@
 #pragma once
-// Scene interaction: the switch between day and night.
+// The day and night switch: the day sublevel is loaded when play begins; each click on the marker
+// unloads the version showing and, once that is done, loads the other.
 
-#include "Engine/Actor.h"
+#include "Engine/BillboardComponent.h"
+#include "Engine/StaticMeshComponent.h"
 #include "Shared/Runtime/ConvertedClass.h"
+#include "asset_data/Interazioni/InteractionActor.h"
 
 class giornoenotte_C : public AActor {
   CONVERTED_CLASS_BODY(giornoenotte_C, AActor)
+ public:
+  giornoenotte_C();
+  void PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph) override;
+
+  virtual void ReceiveBeginPlay();
+  virtual void
+  BndEvt__segnelatica_K2Node_ComponentBoundEvent_5_ComponentOnClickedSignature__DelegateSignature(
+      UPrimitiveComponent* TouchedComponent, FKey ButtonPressed);
+  // The click (entry 5) and the continuations of its unloads (4: day gone, 1: night gone).
+  void ExecuteUbergraph_giornoenotte_0(int32 bpp__EntryPoint__pf);
+  // Start of play, whatever the entry.
+  void ExecuteUbergraph_giornoenotte_1(int32 bpp__EntryPoint__pf);
+
+  UBillboardComponent* Root = nullptr;
+  UStaticMeshComponent* segnaletica = nullptr;
+  FName Nome_livello_giorno;
+  FName Nome_livello_notte;
+  INTERACTION_CLICK_MEMBERS
 };

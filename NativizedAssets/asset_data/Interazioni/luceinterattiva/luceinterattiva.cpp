@@ -1,7 +1,116 @@
 #include "asset_data/Interazioni/luceinterattiva/luceinterattiva.h"
 
+#include "asset_data/Interazioni/InteractionActor.h"
+
+using namespace InteractionFrame;
+
+namespace {
+constexpr const char* ClickHandler =
+    "BndEvt__Segnaletica_K2Node_ComponentBoundEvent_0_ComponentOnClickedSignature__"
+    "DelegateSignature";
+constexpr const char* BeginCursorOverHandler =
+    "BndEvt__segnaletica_K2Node_ComponentBoundEvent_6_ComponentBeginCursorOverSignature__"
+    "DelegateSignature";
+constexpr const char* EndCursorOverHandler =
+    "BndEvt__Segnaletica_K2Node_ComponentBoundEvent_2_ComponentEndCursorOverSignature__"
+    "DelegateSignature";
+}  // namespace
+
 CONVERTED_CLASS_ROWS(luceinterattiva_C) {
   static constexpr const char* PackagePath =
       "/Game/asset_data/Interazioni/luceinterattiva/luceinterattiva";
+  static constexpr ReflectedFunction<ThisClass> Functions[] = {
+      Event<ThisClass>("ReceiveBeginPlay", EFunctionKind::EngineEvent,
+                       &ThisClass::ReceiveBeginPlay),
+      ClickEvent(
+          ClickHandler,
+          &ThisClass::
+              BndEvt__Segnaletica_K2Node_ComponentBoundEvent_0_ComponentOnClickedSignature__DelegateSignature),
+      CursorEvent(
+          BeginCursorOverHandler,
+          &ThisClass::
+              BndEvt__segnaletica_K2Node_ComponentBoundEvent_6_ComponentBeginCursorOverSignature__DelegateSignature),
+      CursorEvent(
+          EndCursorOverHandler,
+          &ThisClass::
+              BndEvt__Segnaletica_K2Node_ComponentBoundEvent_2_ComponentEndCursorOverSignature__DelegateSignature),
+  };
+  static constexpr std::array Variables = {
+      CONVERTED_OBJECT_VARIABLE(Component, root, UBillboardComponent),
+      CONVERTED_OBJECT_VARIABLE(Component, segnaletica, UStaticMeshComponent),
+      CONVERTED_OBJECT_VARIABLE(Component, oggetto, UStaticMeshComponent),
+      CONVERTED_OBJECT_VARIABLE(Component, faretto, USpotLightComponent),
+      CONVERTED_OBJECT_VARIABLE(GraphMember, K2Node_ComponentBoundEvent_TouchedComponent,
+                                UPrimitiveComponent),
+      CONVERTED_STRUCT_VARIABLE(GraphMember, K2Node_ComponentBoundEvent_ButtonPressed, FKey),
+      CONVERTED_OBJECT_VARIABLE(GraphMember, K2Node_ComponentBoundEvent_TouchedComponent_1,
+                                UPrimitiveComponent),
+      CONVERTED_OBJECT_VARIABLE(GraphMember, K2Node_ComponentBoundEvent_TouchedComponent_2,
+                                UPrimitiveComponent),
+      CONVERTED_BOOL_VARIABLE("Temp_bool_Variable", GraphMember, Temp_bool_Variable),
+  };
+  static constexpr FComponentRow Components[] = {
+      RootRow("root", STRUCT_OFFSET(ThisClass, root)),
+      MarkerRow("segnaletica", STRUCT_OFFSET(ThisClass, segnaletica)),
+      PlainRow("oggetto", EComponentKind::StaticMesh, STRUCT_OFFSET(ThisClass, oggetto)),
+      PlainRow("faretto", EComponentKind::SpotLight, STRUCT_OFFSET(ThisClass, faretto)),
+  };
+  static constexpr FBindingRow Bindings[] = {
+      {"segnaletica", "OnEndCursorOver", EndCursorOverHandler},
+      {"segnaletica", "OnClicked", ClickHandler},
+      {"segnaletica", "OnBeginCursorOver", BeginCursorOverHandler},
+  };
+  static constexpr CompactDependencyRow UsedAssets[] = {Dependency::Plane,
+                                                        Dependency::UsedAsset(146)};
+  static constexpr CompactDependencyRow OwnDependencies[] = {
+      Dependency::BillboardComponent,
+      Dependency::ActorSprite,
+      Dependency::StaticMeshComponent,
+      Dependency::SpotLightComponent,
+      Dependency::SceneComponent,
+      Dependency::PrimitiveComponent,
+      Dependency::Key,
+      Dependency::KismetMathLibrary,
+      Dependency::Actor,
+      Dependency::PointerToUberGraphFrame,
+  };
+  static void InitializeClass(UDynamicClass * Class) {
+    AddComponentDelegateBinding(Class, Bindings);
+  }
 };
 DEFINE_CONVERTED_CLASS(luceinterattiva_C)
+
+using Rows = ConvertedClass::Rows<luceinterattiva_C>;
+
+luceinterattiva_C::luceinterattiva_C() {
+  ConstructActor(*this, Rows::Components, true);
+}
+
+DEFINE_INTERACTION_POST_LOAD(luceinterattiva_C)
+
+void luceinterattiva_C::ReceiveBeginPlay() {
+  if (IsValid(faretto)) faretto->SetVisibility(false, false);
+}
+
+void luceinterattiva_C::
+    BndEvt__Segnaletica_K2Node_ComponentBoundEvent_0_ComponentOnClickedSignature__DelegateSignature(
+        UPrimitiveComponent* TouchedComponent, FKey ButtonPressed) {
+  K2Node_ComponentBoundEvent_TouchedComponent = TouchedComponent;
+  K2Node_ComponentBoundEvent_ButtonPressed = ButtonPressed;
+  const bool bSwitchOn = FlipFlop(Temp_bool_Variable);
+  if (IsValid(faretto)) faretto->SetVisibility(bSwitchOn, false);
+}
+
+void luceinterattiva_C::
+    BndEvt__segnaletica_K2Node_ComponentBoundEvent_6_ComponentBeginCursorOverSignature__DelegateSignature(
+        UPrimitiveComponent* TouchedComponent) {
+  K2Node_ComponentBoundEvent_TouchedComponent_1 = TouchedComponent;
+  if (IsValid(oggetto)) oggetto->SetRenderCustomDepth(true);
+}
+
+void luceinterattiva_C::
+    BndEvt__Segnaletica_K2Node_ComponentBoundEvent_2_ComponentEndCursorOverSignature__DelegateSignature(
+        UPrimitiveComponent* TouchedComponent) {
+  K2Node_ComponentBoundEvent_TouchedComponent_2 = TouchedComponent;
+  if (IsValid(oggetto)) oggetto->SetRenderCustomDepth(false);
+}

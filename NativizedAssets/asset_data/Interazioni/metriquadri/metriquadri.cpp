@@ -1,6 +1,91 @@
 #include "asset_data/Interazioni/metriquadri/metriquadri.h"
 
+#include "asset_data/Interazioni/InteractionActor.h"
+
+using namespace InteractionFrame;
+
+namespace {
+constexpr const char* ClickHandler =
+    "BndEvt__segnaletica2_K2Node_ComponentBoundEvent_1_ComponentOnClickedSignature__"
+    "DelegateSignature";
+
+// A label: the plane with one empty override entry, tagged "tag".
+constexpr FComponentRow LabelRow(const char* Name, int32 Member) {
+  FComponentRow Row = MarkerRow(Name, Member, EmptyOverride);
+  Row.Tag = "tag";
+  return Row;
+}
+}  // namespace
+
 CONVERTED_CLASS_ROWS(metriquadri_C) {
   static constexpr const char* PackagePath = "/Game/asset_data/Interazioni/metriquadri/metriquadri";
+  static constexpr ReflectedFunction<ThisClass> Functions[] = {
+      ClickEvent(
+          ClickHandler,
+          &ThisClass::
+              BndEvt__segnaletica2_K2Node_ComponentBoundEvent_1_ComponentOnClickedSignature__DelegateSignature),
+  };
+  static constexpr std::array Variables = {
+      CONVERTED_OBJECT_VARIABLE(Component, segnaletica6, UStaticMeshComponent),
+      CONVERTED_OBJECT_VARIABLE(Component, segnaletica5, UStaticMeshComponent),
+      CONVERTED_OBJECT_VARIABLE(Component, segnaletica4, UStaticMeshComponent),
+      CONVERTED_OBJECT_VARIABLE(Component, segnaletica3, UStaticMeshComponent),
+      CONVERTED_OBJECT_VARIABLE(Component, Root, UBillboardComponent),
+      CONVERTED_OBJECT_VARIABLE(Component, segnaletica2, UStaticMeshComponent),
+      CONVERTED_OBJECT_VARIABLE(Component, segnaletica1, UStaticMeshComponent),
+      CONVERTED_OBJECT_VARIABLE(Component, segnaleticabottone, UStaticMeshComponent),
+      INTERACTION_CLICK_VARIABLES,
+  };
+  static constexpr FComponentRow Components[] = {
+      RootRow("Root", STRUCT_OFFSET(ThisClass, Root)),
+      [] {
+        FComponentRow Row =
+            MarkerRow("segnaleticabottone", STRUCT_OFFSET(ThisClass, segnaleticabottone));
+        Row.Tag = nullptr;
+        return Row;
+      }(),
+      LabelRow("segnaletica1", STRUCT_OFFSET(ThisClass, segnaletica1)),
+      LabelRow("segnaletica2", STRUCT_OFFSET(ThisClass, segnaletica2)),
+      LabelRow("segnaletica3", STRUCT_OFFSET(ThisClass, segnaletica3)),
+      LabelRow("segnaletica4", STRUCT_OFFSET(ThisClass, segnaletica4)),
+      LabelRow("segnaletica5", STRUCT_OFFSET(ThisClass, segnaletica5)),
+      LabelRow("segnaletica6", STRUCT_OFFSET(ThisClass, segnaletica6)),
+  };
+  static constexpr FBindingRow Bindings[] = {{"segnaleticabottone", "OnClicked", ClickHandler}};
+  static constexpr CompactDependencyRow UsedAssets[] = {Dependency::Plane,
+                                                        Dependency::UsedAsset(145)};
+  static constexpr CompactDependencyRow OwnDependencies[] = {
+      Dependency::BillboardComponent,      Dependency::ActorSprite,
+      Dependency::StaticMeshComponent,     Dependency::SceneComponent,
+      Dependency::PrimitiveComponent,      Dependency::Key,
+      Dependency::KismetMathLibrary,       Dependency::Actor,
+      Dependency::PointerToUberGraphFrame,
+  };
+  static void InitializeClass(UDynamicClass * Class) {
+    AddComponentDelegateBinding(Class, Bindings);
+  }
 };
 DEFINE_CONVERTED_CLASS(metriquadri_C)
+
+using Rows = ConvertedClass::Rows<metriquadri_C>;
+
+metriquadri_C::metriquadri_C() {
+  ConstructActor(*this, Rows::Components, false);
+}
+
+DEFINE_INTERACTION_POST_LOAD(metriquadri_C)
+
+void metriquadri_C::
+    BndEvt__segnaletica2_K2Node_ComponentBoundEvent_1_ComponentOnClickedSignature__DelegateSignature(
+        UPrimitiveComponent* TouchedComponent, FKey ButtonPressed) {
+  K2Node_ComponentBoundEvent_TouchedComponent = TouchedComponent;
+  K2Node_ComponentBoundEvent_ButtonPressed = ButtonPressed;
+  // The first click hides the labels; the button is hidden with everything below the root and
+  // shown again at once.
+  if (FlipFlop(Temp_bool_Variable)) {
+    if (IsValid(Root)) Root->SetVisibility(false, true);
+    if (IsValid(segnaleticabottone)) segnaleticabottone->SetVisibility(true, false);
+  } else {
+    if (IsValid(Root)) Root->SetVisibility(true, true);
+  }
+}

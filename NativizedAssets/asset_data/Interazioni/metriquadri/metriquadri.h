@@ -1,9 +1,30 @@
 #pragma once
-// Scene interaction: the floor-area display.
+// The floor-area labels: six label meshes and a button marker that hides them and shows them
+// again, in turn. Neither the actor nor its button carries a tag the other markers look for.
 
-#include "Engine/Actor.h"
+#include "Engine/BillboardComponent.h"
+#include "Engine/StaticMeshComponent.h"
 #include "Shared/Runtime/ConvertedClass.h"
+#include "asset_data/Interazioni/InteractionActor.h"
 
 class metriquadri_C : public AActor {
   CONVERTED_CLASS_BODY(metriquadri_C, AActor)
+ public:
+  metriquadri_C();
+  void PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph) override;
+
+  virtual void
+  BndEvt__segnaletica2_K2Node_ComponentBoundEvent_1_ComponentOnClickedSignature__DelegateSignature(
+      UPrimitiveComponent* TouchedComponent, FKey ButtonPressed);
+
+  // In the order the class declares them.
+  UStaticMeshComponent* segnaletica6 = nullptr;
+  UStaticMeshComponent* segnaletica5 = nullptr;
+  UStaticMeshComponent* segnaletica4 = nullptr;
+  UStaticMeshComponent* segnaletica3 = nullptr;
+  UBillboardComponent* Root = nullptr;
+  UStaticMeshComponent* segnaletica2 = nullptr;
+  UStaticMeshComponent* segnaletica1 = nullptr;
+  UStaticMeshComponent* segnaleticabottone = nullptr;
+  INTERACTION_CLICK_MEMBERS
 };

@@ -1,6 +1,76 @@
 #include "asset_data/Interazioni/musica/musica.h"
 
+#include "asset_data/Interazioni/InteractionActor.h"
+
+using namespace InteractionFrame;
+
 CONVERTED_CLASS_ROWS(musica_C) {
   static constexpr const char* PackagePath = "/Game/asset_data/Interazioni/musica/musica";
+  static constexpr ReflectedFunction<ThisClass> Functions[] = {
+      Event<ThisClass>("ReceiveBeginPlay", EFunctionKind::EngineEvent,
+                       &ThisClass::ReceiveBeginPlay),
+      ClickEvent(
+          "BndEvt__segnaletica_K2Node_ComponentBoundEvent_0_ComponentOnClickedSignature__"
+          "DelegateSignature",
+          &ThisClass::
+              BndEvt__segnaletica_K2Node_ComponentBoundEvent_0_ComponentOnClickedSignature__DelegateSignature),
+  };
+  static constexpr std::array Variables = {
+      CONVERTED_OBJECT_VARIABLE(Component, root, UBillboardComponent),
+      CONVERTED_OBJECT_VARIABLE(Component, segnaletica, UStaticMeshComponent),
+      CONVERTED_OBJECT_VARIABLE(Component, musica, UAudioComponent),
+      INTERACTION_CLICK_VARIABLES,
+  };
+  static constexpr FComponentRow Components[] = {
+      RootRow("root", STRUCT_OFFSET(ThisClass, root)),
+      MarkerRow("segnaletica", STRUCT_OFFSET(ThisClass, segnaletica)),
+      PlainRow("musica", EComponentKind::Audio, STRUCT_OFFSET(ThisClass, musica)),
+  };
+  static constexpr FBindingRow Bindings[] = {
+      {"segnaletica", "OnClicked",
+       "BndEvt__segnaletica_K2Node_ComponentBoundEvent_0_ComponentOnClickedSignature__"
+       "DelegateSignature"},
+  };
+  static constexpr CompactDependencyRow UsedAssets[] = {Dependency::Plane,
+                                                        Dependency::UsedAsset(143)};
+  static constexpr CompactDependencyRow OwnDependencies[] = {
+      Dependency::BillboardComponent,
+      Dependency::ActorSprite,
+      Dependency::StaticMeshComponent,
+      Dependency::AudioComponent,
+      Dependency::SceneComponent,
+      Dependency::PrimitiveComponent,
+      Dependency::Key,
+      Dependency::KismetMathLibrary,
+      Dependency::Actor,
+      Dependency::PointerToUberGraphFrame,
+  };
+  static void InitializeClass(UDynamicClass * Class) {
+    AddComponentDelegateBinding(Class, Bindings);
+  }
 };
 DEFINE_CONVERTED_CLASS(musica_C)
+
+using Rows = ConvertedClass::Rows<musica_C>;
+
+musica_C::musica_C() {
+  ConstructActor(*this, Rows::Components, true);
+}
+
+DEFINE_INTERACTION_POST_LOAD(musica_C)
+
+void musica_C::ReceiveBeginPlay() {
+  if (IsValid(musica)) musica->Play(0.0f);
+}
+
+void musica_C::
+    BndEvt__segnaletica_K2Node_ComponentBoundEvent_0_ComponentOnClickedSignature__DelegateSignature(
+        UPrimitiveComponent* TouchedComponent, FKey ButtonPressed) {
+  K2Node_ComponentBoundEvent_TouchedComponent = TouchedComponent;
+  K2Node_ComponentBoundEvent_ButtonPressed = ButtonPressed;
+  if (FlipFlop(Temp_bool_Variable)) {
+    if (IsValid(musica)) musica->Stop();
+  } else {
+    if (IsValid(musica)) musica->Play(0.0f);
+  }
+}

@@ -1,6 +1,107 @@
 #include "asset_data/Interazioni/videopopup/videopopup.h"
 
+#include "asset_data/Interazioni/InteractionActor.h"
+
+using namespace InteractionFrame;
+
+namespace {
+constexpr const char* ClickHandler =
+    "BndEvt__Segnaletica_K2Node_ComponentBoundEvent_0_ComponentOnClickedSignature__"
+    "DelegateSignature";
+}  // namespace
+
 CONVERTED_CLASS_ROWS(videopopup_C) {
   static constexpr const char* PackagePath = "/Game/asset_data/Interazioni/videopopup/videopopup";
+  static constexpr ReflectedFunction<ThisClass> Functions[] = {
+      Event<ThisClass>("ReceiveBeginPlay", EFunctionKind::EngineEvent,
+                       &ThisClass::ReceiveBeginPlay),
+      ClickEvent(
+          ClickHandler,
+          &ThisClass::
+              BndEvt__Segnaletica_K2Node_ComponentBoundEvent_0_ComponentOnClickedSignature__DelegateSignature),
+  };
+  static constexpr std::array Variables = {
+      CONVERTED_OBJECT_VARIABLE(Component, audio, UMediaSoundComponent),
+      CONVERTED_OBJECT_VARIABLE(Component, pannello, UStaticMeshComponent),
+      CONVERTED_OBJECT_VARIABLE(Component, segnaletica, UStaticMeshComponent),
+      CONVERTED_OBJECT_VARIABLE(Component, Root, UBillboardComponent),
+      CONVERTED_OBJECT_VARIABLE(Setting, video_player, UMediaPlayer),
+      CONVERTED_OBJECT_VARIABLE(Setting, video_source, UFileMediaSource),
+      CONVERTED_BOOL_VARIABLE("Attivo Sempre?", Setting, Attivo_Sempre),
+      INTERACTION_CLICK_VARIABLES,
+  };
+  static constexpr FComponentRow Components[] = {
+      RootRow("Root", STRUCT_OFFSET(ThisClass, Root)),
+      [] {
+        FComponentRow Row = MarkerRow("segnaletica", STRUCT_OFFSET(ThisClass, segnaletica));
+        Row.bCastShadow = true;
+        return Row;
+      }(),
+      {.Name = "pannello",
+       .Kind = EComponentKind::StaticMesh,
+       .Member = STRUCT_OFFSET(ThisClass, pannello),
+       .Mesh = 0,
+       .Material = 2,
+       .bCastShadow = false},
+      PlainRow("audio", EComponentKind::MediaSound, STRUCT_OFFSET(ThisClass, audio)),
+  };
+  static constexpr FBindingRow Bindings[] = {{"segnaletica", "OnClicked", ClickHandler}};
+  static constexpr CompactDependencyRow UsedAssets[] = {
+      Dependency::Plane, Dependency::UsedAsset(142), Dependency::BasicShapeMaterial};
+  static constexpr CompactDependencyRow OwnDependencies[] = {
+      Dependency::BillboardComponent,
+      Dependency::ActorSprite,
+      Dependency::StaticMeshComponent,
+      Dependency::MediaSoundComponent,
+      Dependency::MasterSoundClass,
+      Dependency::SceneComponent,
+      Dependency::PrimitiveComponent,
+      Dependency::Key,
+      Dependency::SynthComponent,
+      Dependency::MediaPlayer,
+      Dependency::FileMediaSource,
+      Dependency::KismetMathLibrary,
+      Dependency::Actor,
+      Dependency::PointerToUberGraphFrame,
+  };
+  static void InitializeClass(UDynamicClass * Class) {
+    AddComponentDelegateBinding(Class, Bindings);
+  }
 };
 DEFINE_CONVERTED_CLASS(videopopup_C)
+
+using Rows = ConvertedClass::Rows<videopopup_C>;
+
+videopopup_C::videopopup_C() {
+  ConstructActor(*this, Rows::Components, true);
+}
+
+DEFINE_INTERACTION_POST_LOAD(videopopup_C)
+
+void videopopup_C::StartVideo() {
+  if (IsValid(audio)) audio->Start();
+  if (IsValid(video_player)) video_player->OpenSource(video_source);
+}
+
+void videopopup_C::ReceiveBeginPlay() {
+  if (!Attivo_Sempre) {
+    if (IsValid(pannello)) pannello->SetVisibility(false, false);
+    return;
+  }
+  if (IsValid(segnaletica)) segnaletica->SetVisibility(false, false);
+  StartVideo();
+}
+
+void videopopup_C::
+    BndEvt__Segnaletica_K2Node_ComponentBoundEvent_0_ComponentOnClickedSignature__DelegateSignature(
+        UPrimitiveComponent* TouchedComponent, FKey ButtonPressed) {
+  K2Node_ComponentBoundEvent_TouchedComponent = TouchedComponent;
+  K2Node_ComponentBoundEvent_ButtonPressed = ButtonPressed;
+  if (FlipFlop(Temp_bool_Variable)) {
+    if (IsValid(pannello)) pannello->SetVisibility(true, false);
+    StartVideo();
+    return;
+  }
+  if (IsValid(pannello)) pannello->SetVisibility(false, false);
+  if (IsValid(audio)) audio->Stop();
+}

@@ -1,9 +1,38 @@
 #pragma once
-// Scene interaction: a video shown in a pop-up.
+// The video panel: in toggled mode its marker shows the screen and starts the video and its
+// sound, then hides and stops them, in turn; in always-on mode the video runs from the start of
+// play and the marker is hidden.
 
-#include "Engine/Actor.h"
+#include "Engine/BillboardComponent.h"
+#include "Engine/StaticMeshComponent.h"
+#include "MediaAssets/MediaPlayer.h"
+#include "MediaAssets/MediaSoundComponent.h"
+#include "MediaAssets/MediaSource.h"
 #include "Shared/Runtime/ConvertedClass.h"
+#include "asset_data/Interazioni/InteractionActor.h"
 
 class videopopup_C : public AActor {
   CONVERTED_CLASS_BODY(videopopup_C, AActor)
+ public:
+  videopopup_C();
+  void PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph) override;
+
+  virtual void ReceiveBeginPlay();
+  virtual void
+  BndEvt__Segnaletica_K2Node_ComponentBoundEvent_0_ComponentOnClickedSignature__DelegateSignature(
+      UPrimitiveComponent* TouchedComponent, FKey ButtonPressed);
+
+  UMediaSoundComponent* audio = nullptr;
+  UStaticMeshComponent* pannello = nullptr;
+  UStaticMeshComponent* segnaletica = nullptr;
+  UBillboardComponent* Root = nullptr;
+  UMediaPlayer* video_player = nullptr;
+  UFileMediaSource* video_source = nullptr;
+  // "Attivo Sempre?": always-on mode.
+  bool Attivo_Sempre = false;
+  INTERACTION_CLICK_MEMBERS
+
+ private:
+  // Starts the sound and opens the video in the player, each when its object is valid.
+  void StartVideo();
 };

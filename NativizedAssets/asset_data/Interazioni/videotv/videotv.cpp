@@ -1,6 +1,72 @@
 #include "asset_data/Interazioni/videotv/videotv.h"
 
+#include "asset_data/Interazioni/InteractionActor.h"
+
+using namespace InteractionFrame;
+
+namespace {
+constexpr EComponentMobility Static = EComponentMobility::Static;
+}  // namespace
+
 CONVERTED_CLASS_ROWS(videotv_C) {
   static constexpr const char* PackagePath = "/Game/asset_data/Interazioni/videotv/videotv";
+  static constexpr ReflectedFunction<ThisClass> Functions[] = {
+      Event<ThisClass>("ReceiveBeginPlay", EFunctionKind::EngineEvent,
+                       &ThisClass::ReceiveBeginPlay),
+  };
+  static constexpr std::array Variables = {
+      CONVERTED_OBJECT_VARIABLE(Component, audio, UMediaSoundComponent),
+      CONVERTED_NAMED_OBJECT_VARIABLE("pannello led", Component, pannello_led,
+                                      UStaticMeshComponent),
+      CONVERTED_OBJECT_VARIABLE(Component, Root, UBillboardComponent),
+      CONVERTED_OBJECT_VARIABLE(Setting, video_player, UMediaPlayer),
+      CONVERTED_OBJECT_VARIABLE(Setting, video_source, UFileMediaSource),
+  };
+  // The screen's emissive lighting of baked light is no state of this engine.
+  static constexpr FComponentRow Components[] = {
+      [] {
+        FComponentRow Row = RootRow("Root", STRUCT_OFFSET(ThisClass, Root));
+        Row.Mobility = Static;
+        return Row;
+      }(),
+      {.Name = "pannello led",
+       .Kind = EComponentKind::StaticMesh,
+       .Member = STRUCT_OFFSET(ThisClass, pannello_led),
+       .Mesh = 0,
+       .Material = 1,
+       .CollisionProfile = "BlockAll",
+       .bCastShadow = false,
+       .Mobility = Static},
+      PlainRow("audio", EComponentKind::MediaSound, STRUCT_OFFSET(ThisClass, audio)),
+  };
+  static constexpr CompactDependencyRow UsedAssets[] = {Dependency::Plane,
+                                                        Dependency::BasicShapeMaterial};
+  static constexpr CompactDependencyRow OwnDependencies[] = {
+      Dependency::BillboardComponent,
+      Dependency::ActorSprite,
+      Dependency::StaticMeshComponent,
+      Dependency::MediaSoundComponent,
+      Dependency::MasterSoundClass,
+      Dependency::SceneComponent,
+      Dependency::MediaPlayer,
+      Dependency::SynthComponent,
+      Dependency::FileMediaSource,
+      Dependency::Actor,
+      Dependency::PointerToUberGraphFrame,
+  };
 };
 DEFINE_CONVERTED_CLASS(videotv_C)
+
+using Rows = ConvertedClass::Rows<videotv_C>;
+
+videotv_C::videotv_C() {
+  ConstructActor(*this, Rows::Components, false);
+}
+
+DEFINE_INTERACTION_POST_LOAD(videotv_C)
+
+void videotv_C::ReceiveBeginPlay() {
+  if (IsValid(audio)) audio->SetMediaPlayer(video_player);
+  if (IsValid(audio)) audio->Start();
+  if (IsValid(video_player)) video_player->OpenSource(video_source);
+}

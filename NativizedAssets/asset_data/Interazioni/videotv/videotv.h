@@ -1,9 +1,26 @@
 #pragma once
-// Scene interaction: a video played on the television.
+// The TV screen: plays its video with sound from the start of play; it has no marker and no tag,
+// so nothing in the room switches it.
 
-#include "Engine/Actor.h"
+#include "Engine/BillboardComponent.h"
+#include "Engine/StaticMeshComponent.h"
+#include "MediaAssets/MediaPlayer.h"
+#include "MediaAssets/MediaSoundComponent.h"
+#include "MediaAssets/MediaSource.h"
 #include "Shared/Runtime/ConvertedClass.h"
 
 class videotv_C : public AActor {
   CONVERTED_CLASS_BODY(videotv_C, AActor)
+ public:
+  videotv_C();
+  void PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph) override;
+
+  virtual void ReceiveBeginPlay();
+
+  UMediaSoundComponent* audio = nullptr;
+  // "pannello led": the screen.
+  UStaticMeshComponent* pannello_led = nullptr;
+  UBillboardComponent* Root = nullptr;
+  UMediaPlayer* video_player = nullptr;
+  UFileMediaSource* video_source = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "asset_data/blueprint/avvio/avvio_widget.h"
 
+#include "Engine/GameConfig.h"
 #include "Engine/GameplayStatics.h"
 #include "Engine/KismetSystemLibrary.h"
 #include "Shared/Menus/MenuHandlers.h"
@@ -170,6 +171,8 @@ void ConvertedClass::Rows<avvio_widget_C>::InitializeClass(UDynamicClass* Class)
 avvio_widget_C::avvio_widget_C() {
   InitScriptDelegate(K2Node_CreateDelegate_OutputDelegate);
   InitMenuColours(*this);
+  // The build flags are the deployment's: a browser build sets them in DefaultGame.ini.
+  ApplyClassConfigBools(*this, {"compila per pc", "compila per web"});
 }
 
 avvio_widget_C::~avvio_widget_C() {
