@@ -86,11 +86,14 @@ FPlacedActor ReadActor(const json& Value, const std::string& Where) {
 }
 
 UClass* FindEngineClass(const std::string& Path);
+UClass* FindClassObject(const std::string& Path);
 
 UClass* LoadClassOrReport(const std::string& Path, const char* What) {
   if (Path.empty()) return nullptr;
   UClass* Class = FindEngineClass(Path);
   if (!Class) Class = StaticLoadClass(Path);
+  // A class made in the process but registered nowhere: its first instance completes it.
+  if (!Class) Class = FindClassObject(Path);
   if (!Class) UE_LOG("LogLoad", ELogVerbosity::Error, "Cannot load {} class '{}'", What, Path);
   return Class;
 }
@@ -110,18 +113,28 @@ const FEngineClassRow EngineClasses[] = {
     {"/Script/MediaAssets.MediaSoundComponent", &UMediaSoundComponent::StaticClass},
 };
 
-// An engine class of the table, or a class object already made under that path.
-UClass* FindEngineClass(const std::string& Path) {
-  for (const FEngineClassRow& Row : EngineClasses) {
-    const std::string_view Full(Row.Path);
-    if (Path == Full || Path == Full.substr(Full.find('.') + 1)) return Row.Getter();
-  }
+// The class object made under that path, built or not.
+UClass* FindClassObject(const std::string& Path) {
   const std::string PackagePath = PackagePathFromObjectPath(Path);
   if (PackagePath.empty()) return nullptr;
   UPackage* Package = FindPackage(FName(PackagePath, FNAME_Find));
   if (!Package) return nullptr;
   return Cast<UClass>(StaticFindObjectFast(UClass::StaticClass(), Package,
                                            FName(Path.substr(PackagePath.size() + 1), FNAME_Find)));
+}
+
+// An engine class of the table, or a class object already made and built under that path.
+UClass* FindEngineClass(const std::string& Path) {
+  for (const FEngineClassRow& Row : EngineClasses) {
+    const std::string_view Full(Row.Path);
+    if (Path == Full || Path == Full.substr(Full.find('.') + 1)) return Row.Getter();
+  }
+  UClass* Class = FindClassObject(Path);
+  // A converted class that is registered but not built yet is left to the loader, which builds it.
+  const auto* Dynamic = Cast<UDynamicClass>(Class);
+  const bool bReady = Class && Class->HasAnyClassFlags(CLASS_Constructed) &&
+                      (!Dynamic || Dynamic->IsDynamicClassInitialized());
+  return bReady ? Class : nullptr;
 }
 
 // Applies one placed actor's settings; each failure is one error naming the file and place.
@@ -252,25 +265,11 @@ class FPlacedActorSettings {
       ApplyCollision(*Primitive, Settings, Where);
     }
     if (auto* Mesh = Cast<UStaticMeshComponent>(Component)) ApplyMesh(*Mesh, Settings, Where);
-    if (Settings.contains("sound")) {
-      if (auto* Audio = Cast<UAudioComponent>(Component)) {
-        Audio->Sound = Settings["sound"].is_null()
-                           ? nullptr
-                           : LoadAsset<USoundBase>(Settings["sound"], Where + ".sound");
-      } else {
-        Report(Where + ".sound", "not an audio component");
-      }
-    }
-    if (Settings.contains("mediaPlayer")) {
-      if (auto* Media = Cast<UMediaSoundComponent>(Component)) {
-        Media->MediaPlayer =
-            Settings["mediaPlayer"].is_null()
-                ? nullptr
-                : LoadAsset<UMediaPlayer>(Settings["mediaPlayer"], Where + ".mediaPlayer");
-      } else {
-        Report(Where + ".mediaPlayer", "not a media sound component");
-      }
-    }
+    SetAssetMember<UAudioComponent, USoundBase>(
+        *Component, Settings, "sound", &UAudioComponent::Sound, Where, "an audio component");
+    SetAssetMember<UMediaSoundComponent, UMediaPlayer>(*Component, Settings, "mediaPlayer",
+                                                       &UMediaSoundComponent::MediaPlayer, Where,
+                                                       "a media sound component");
     if (Settings.contains("light")) {
       if (auto* Light = Cast<USpotLightComponent>(Component)) {
         ApplyLight(*Light, Settings["light"], Where + ".light");
@@ -278,6 +277,19 @@ class FPlacedActorSettings {
         Report(Where + ".light", "not a spot light component");
       }
     }
+  }
+
+  // An asset reference of one component class, set by its key (null clears it).
+  template <typename TComponent, typename TAsset>
+  void SetAssetMember(UActorComponent& Component, const json& Settings, const char* Key,
+                      TAsset* TComponent::*Member, const std::string& Where,
+                      const char* ComponentKind) const {
+    if (!Settings.contains(Key)) return;
+    const std::string KeyWhere = Where + "." + Key;
+    auto* Target = Cast<TComponent>(&Component);
+    if (!Target) return Report(KeyWhere, std::string("not ") + ComponentKind);
+    Target->*Member =
+        Settings[Key].is_null() ? nullptr : LoadAsset<TAsset>(Settings[Key], KeyWhere);
   }
 
   void ApplySceneSettings(USceneComponent& Scene, const json& Settings,
@@ -312,12 +324,12 @@ class FPlacedActorSettings {
       return;
     }
     const FName Setting(Value.get<std::string>());
-    static constexpr std::pair<const char*, ECollisionEnabled> Settings_[] = {
+    static constexpr std::pair<const char*, ECollisionEnabled> CollisionSettings[] = {
         {"QueryOnly", ECollisionEnabled::QueryOnly},
         {"PhysicsOnly", ECollisionEnabled::PhysicsOnly},
         {"QueryAndPhysics", ECollisionEnabled::QueryAndPhysics},
     };
-    for (const auto& [Name, Enabled] : Settings_) {
+    for (const auto& [Name, Enabled] : CollisionSettings) {
       if (Setting == FName(Name)) {
         Primitive.CollisionEnabled = Enabled;
         return;
