@@ -55,29 +55,38 @@ bool ParseFloat(const std::string& Text, float& Out) {
   }
 }
 
+// How the session reports each kind of change ({0} the subject, {1} the detail); widget
+// visibility reads shown or hidden instead.
+constexpr std::pair<EChangeKind, const char*> ChangeLines[] = {
+    {EChangeKind::TextColor, "{0} colour {1}"},
+    {EChangeKind::ViewportAdd, "on the screen: {0}"},
+    {EChangeKind::ViewportRemove, "off the screen: {0}"},
+    {EChangeKind::ConsoleCommand, "console command: {0}"},
+    {EChangeKind::MapLoad, "Map '{0}' loaded"},
+    {EChangeKind::ComponentVisibility, "{0} {1}"},
+    {EChangeKind::Collision, "{0} collision {1}"},
+    {EChangeKind::Material, "{0} material {1}"},
+    {EChangeKind::SoundPlay, "{0} plays"},
+    {EChangeKind::SoundStop, "{0} stops"},
+    {EChangeKind::MediaOpen, "{0} opens {1}"},
+    {EChangeKind::StreamLoad, "level loaded: {0}"},
+    {EChangeKind::StreamUnload, "level unloaded: {0}"},
+};
+
 // One line of the session's report for a change of the engine's trace.
 std::string DescribeChange(const FChange& Change) {
-  switch (Change.Kind) {
-    case EChangeKind::WidgetVisibility:
-      if (Change.Detail == ToString(ESlateVisibility::Hidden)) return "hidden: " + Change.Subject;
-      if (Change.Detail == ToString(ESlateVisibility::Collapsed)) {
-        return "hidden: " + Change.Subject + " (collapsed)";
-      }
-      return "shown: " + Change.Subject;
-    case EChangeKind::TextColor:
-      return Change.Subject + " colour " + Change.Detail;
-    case EChangeKind::ViewportAdd:
-      return "on the screen: " + Change.Subject;
-    case EChangeKind::ViewportRemove:
-      return "off the screen: " + Change.Subject;
-    case EChangeKind::ConsoleCommand:
-      return "console command: " + Change.Subject;
-    case EChangeKind::MapLoad:
-      return "Map '" + Change.Subject + "' loaded";
-    default:
-      return Change.Subject + " " + std::string(ToString(Change.Kind)) +
-             (Change.Detail.empty() ? "" : ": " + Change.Detail);
+  if (Change.Kind == EChangeKind::WidgetVisibility) {
+    if (Change.Detail == ToString(ESlateVisibility::Hidden)) return "hidden: " + Change.Subject;
+    if (Change.Detail == ToString(ESlateVisibility::Collapsed)) {
+      return "hidden: " + Change.Subject + " (collapsed)";
+    }
+    return "shown: " + Change.Subject;
   }
+  for (const auto& [Kind, Format] : ChangeLines) {
+    if (Kind == Change.Kind)
+      return fmt::format(fmt::runtime(Format), Change.Subject, Change.Detail);
+  }
+  return fmt::format("{} {}: {}", Change.Subject, ToString(Change.Kind), Change.Detail);
 }
 
 // Line breaks of a text shown on one line.
@@ -285,7 +294,7 @@ void FVisitorConsole::CatchUpRealTime() {
 
 void FVisitorConsole::ReportChanges() {
   for (const FChange& Change : FEngine::Get().GetChangeTrace().ReadSince(TraceCursor)) {
-    Out << "  > " << DescribeChange(Change) << "\n";
+    Out << "  > " << EscapeControlCharacters(DescribeChange(Change)) << "\n";
   }
 }
 

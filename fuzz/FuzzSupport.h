@@ -18,11 +18,16 @@ inline std::string_view AsText(const uint8_t* Data, size_t Size) {
   return {reinterpret_cast<const char*>(Data), Size};
 }
 
-// A file of this process, under a private folder, rewritten for each input.
-inline std::string WriteScratchFile(const std::string& RelativePath, std::string_view Text) {
+// A private folder of this process.
+inline const std::filesystem::path& ScratchFolder() {
   static const std::filesystem::path Folder =
       std::filesystem::temp_directory_path() / ("quorvella-fuzz-" + std::to_string(::getpid()));
-  const std::filesystem::path Path = Folder / RelativePath;
+  return Folder;
+}
+
+// A file in the scratch folder, rewritten for each input.
+inline std::string WriteScratchFile(const std::string& RelativePath, std::string_view Text) {
+  const std::filesystem::path Path = ScratchFolder() / RelativePath;
   std::filesystem::create_directories(Path.parent_path());
   std::ofstream(Path, std::ios::binary | std::ios::trunc)
       .write(Text.data(), std::streamsize(Text.size()));

@@ -26,7 +26,7 @@ for name in "${targets[@]}"; do
   mkdir -p "$build/corpus/$name"
   echo "fuzzing $name for ${seconds}s" >&2
   # Names interned and log lines kept are the engine's on purpose: no leak detection.
-  "$build/${name}_fuzz" -max_total_time="$seconds" -detect_leaks=0 -print_final_stats=1 \
+  "$build/${name}_fuzz" -max_total_time="$seconds" -timeout=60 -detect_leaks=0 -print_final_stats=1 \
     -artifact_prefix="$build/crashes/$name-" "$build/corpus/$name" "$root/fuzz/corpus/$name" \
     2>"$build/$name.log" || {
     echo "$name: crash; the input is in $build/crashes/, the report in $build/$name.log" >&2

@@ -228,10 +228,6 @@ const char* CollisionName(ECollisionEnabled Enabled) {
 }
 }  // namespace
 
-const char* LexToString(ECollisionEnabled Enabled) {
-  return CollisionName(Enabled);
-}
-
 void UPrimitiveComponent::SetCollisionEnabled(ECollisionEnabled NewType) {
   if (CollisionEnabled == NewType) return;
   CollisionEnabled = NewType;

@@ -120,8 +120,13 @@ UClass* FindEngineClass(const std::string& Path) {
   if (PackagePath.empty()) return nullptr;
   UPackage* Package = FindPackage(FName(PackagePath, FNAME_Find));
   if (!Package) return nullptr;
-  return Cast<UClass>(StaticFindObjectFast(UClass::StaticClass(), Package,
-                                           FName(Path.substr(PackagePath.size() + 1), FNAME_Find)));
+  auto* Class = Cast<UClass>(StaticFindObjectFast(
+      UClass::StaticClass(), Package, FName(Path.substr(PackagePath.size() + 1), FNAME_Find)));
+  // A converted class that is registered but not built yet is left to the loader, which builds it.
+  const auto* Dynamic = Cast<UDynamicClass>(Class);
+  const bool bReady = Class && Class->HasAnyClassFlags(CLASS_Constructed) &&
+                      (!Dynamic || Dynamic->IsDynamicClassInitialized());
+  return bReady ? Class : nullptr;
 }
 
 // Applies one placed actor's settings; each failure is one error naming the file and place.
@@ -252,25 +257,11 @@ class FPlacedActorSettings {
       ApplyCollision(*Primitive, Settings, Where);
     }
     if (auto* Mesh = Cast<UStaticMeshComponent>(Component)) ApplyMesh(*Mesh, Settings, Where);
-    if (Settings.contains("sound")) {
-      if (auto* Audio = Cast<UAudioComponent>(Component)) {
-        Audio->Sound = Settings["sound"].is_null()
-                           ? nullptr
-                           : LoadAsset<USoundBase>(Settings["sound"], Where + ".sound");
-      } else {
-        Report(Where + ".sound", "not an audio component");
-      }
-    }
-    if (Settings.contains("mediaPlayer")) {
-      if (auto* Media = Cast<UMediaSoundComponent>(Component)) {
-        Media->MediaPlayer =
-            Settings["mediaPlayer"].is_null()
-                ? nullptr
-                : LoadAsset<UMediaPlayer>(Settings["mediaPlayer"], Where + ".mediaPlayer");
-      } else {
-        Report(Where + ".mediaPlayer", "not a media sound component");
-      }
-    }
+    SetAssetMember<UAudioComponent, USoundBase>(
+        *Component, Settings, "sound", &UAudioComponent::Sound, Where, "an audio component");
+    SetAssetMember<UMediaSoundComponent, UMediaPlayer>(*Component, Settings, "mediaPlayer",
+                                                       &UMediaSoundComponent::MediaPlayer, Where,
+                                                       "a media sound component");
     if (Settings.contains("light")) {
       if (auto* Light = Cast<USpotLightComponent>(Component)) {
         ApplyLight(*Light, Settings["light"], Where + ".light");
@@ -278,6 +269,19 @@ class FPlacedActorSettings {
         Report(Where + ".light", "not a spot light component");
       }
     }
+  }
+
+  // An asset reference of one component class, set by its key (null clears it).
+  template <typename TComponent, typename TAsset>
+  void SetAssetMember(UActorComponent& Component, const json& Settings, const char* Key,
+                      TAsset* TComponent::*Member, const std::string& Where,
+                      const char* ComponentKind) const {
+    if (!Settings.contains(Key)) return;
+    const std::string KeyWhere = Where + "." + Key;
+    auto* Target = Cast<TComponent>(&Component);
+    if (!Target) return Report(KeyWhere, std::string("not ") + ComponentKind);
+    Target->*Member =
+        Settings[Key].is_null() ? nullptr : LoadAsset<TAsset>(Settings[Key], KeyWhere);
   }
 
   void ApplySceneSettings(USceneComponent& Scene, const json& Settings,
@@ -312,12 +316,12 @@ class FPlacedActorSettings {
       return;
     }
     const FName Setting(Value.get<std::string>());
-    static constexpr std::pair<const char*, ECollisionEnabled> Settings_[] = {
+    static constexpr std::pair<const char*, ECollisionEnabled> CollisionSettings[] = {
         {"QueryOnly", ECollisionEnabled::QueryOnly},
         {"PhysicsOnly", ECollisionEnabled::PhysicsOnly},
         {"QueryAndPhysics", ECollisionEnabled::QueryAndPhysics},
     };
-    for (const auto& [Name, Enabled] : Settings_) {
+    for (const auto& [Name, Enabled] : CollisionSettings) {
       if (Setting == FName(Name)) {
         Primitive.CollisionEnabled = Enabled;
         return;

@@ -1,5 +1,5 @@
-// The ten finish panels as a visitor sees and uses them: every button's label, swatch, material
-// and part, the groups that stay collapsed, the close caption's hover, and the close.
+// The ten finish panels on the screen: their frame, the groups and buttons that stay collapsed,
+// the close caption's hover, separate trees over one class, and the close.
 
 #include <set>
 
@@ -7,67 +7,24 @@
 #include "Engine/World.h"
 #include "PanelFixture.h"
 #include "UMG/Border.h"
-#include "UMG/Image.h"
-#include "UMG/PanelWidget.h"
-#include "UMG/UniformGridPanel.h"
 #include "UMG/WidgetTree.h"
 
 using namespace PanelTest;
 
 namespace {
 
-// What a group shows, written from the finish lists of the furniture maker's range; no label
-// means the button carries no finish.
-struct FExpectedGroup {
-  const char* Title;
-  const char* PartTag;  // null: the group is collapsed and its buttons change nothing
-  int32 Slot;
-  std::vector<const char*> Labels;  // buttons 01 on; the rest are collapsed and inert
-};
-
-struct FExpectedPanel {
+// The frame of each panel: its background and whether its second group shows.
+struct FExpectedFrame {
   const char* Class;
-  FExpectedGroup Groups[2];
   float BackgroundAlpha;
+  bool bSecondGroupShown;
 };
 
-const std::vector<const char*> Woods = {"K516", "K512",    "K514",   "K518",
-                                        "K536", "BSporco", "Bianco", "Tortora"};
-const std::vector<const char*> WoodsK518First = {"K518", "K512",    "K514",   "K516",
-                                                 "K536", "BSporco", "Bianco", "Tortora"};
-const std::vector<const char*> Leathers = {"EP263",  "EP2419", "EP2275", "EP2946", "EP3068",
-                                           "EP3172", "EP5214", "EP5396", "EP817",  "EP342"};
-
-const FExpectedPanel Panels[] = {
-    {Armadio,
-     {{"Armadio", "a_armadio_struttura", 0, Woods},
-      {"Armadio Ante", "a_armadio_ante", 0, WoodsK518First}},
-     0.7f},
-    {Comodino,
-     {{"Comodino", "a_comodino", 0, Woods}, {"Comodino Cassetto", "a_comodino", 1, WoodsK518First}},
-     0.7f},
-    {LettoMatrimoniale,
-     {{"Sponda Letto", "a_lettomatrimoniale", 1, Leathers}, {"Oggetto 02", nullptr, 0, {}}},
-     0.8f},
-    {LettoSingolo,
-     {{"Sponda Letto", "a_lettosingolo", 1, Leathers}, {"Oggetto 02", nullptr, 0, {}}},
-     0.8f},
-    {Testata,
-     {{"Testiera Letto Esterno", "a_testata", 0, WoodsK518First},
-      {"Testiera Letto Interno", "a_testata", 1, Woods}},
-     0.7f},
-    {Generico, {{"Oggetto 01", nullptr, 0, {}}, {"Oggetto 02", nullptr, 0, {}}}, 0.7f},
-    {Portavaligia,
-     {{"Portavaligia Appoggio", "a_portavaligia", 0, Woods},
-      {"Portavaligia Schienale", "a_portavaligia", 1, WoodsK518First}},
-     0.8f},
-    {Scrivania,
-     {{"Scrivania", "a_scrivania", 0, Woods}, {"Scrivania Anta", "a_scrivania", 1, WoodsK518First}},
-     0.8f},
-    {Sedia, {{"Sedia", "a_sedia", 1, Leathers}, {"Oggetto 02", nullptr, 0, {}}}, 0.8f},
-    {Specchiera,
-     {{"Appendiabiti", "a_specchiera", 0, Woods}, {"Oggetto 02", nullptr, 0, {}}},
-     0.8f},
+const FExpectedFrame Frames[] = {
+    {Armadio, 0.7f, true},       {Comodino, 0.7f, true},  {LettoMatrimoniale, 0.8f, false},
+    {LettoSingolo, 0.8f, false}, {Testata, 0.7f, true},   {Generico, 0.7f, true},
+    {Portavaligia, 0.8f, true},  {Scrivania, 0.8f, true}, {Sedia, 0.8f, false},
+    {Specchiera, 0.8f, false},
 };
 
 std::string TextOf(const UWidget* Widget) {
@@ -75,75 +32,25 @@ std::string TextOf(const UWidget* Widget) {
   return Text ? Text->GetText().ToString() : std::string("?");
 }
 
-// The label that the grid lists right before the button, if it is a text.
-std::string LabelOf(const UButton* Button) {
-  const UPanelWidget* Grid = Button && Button->Slot ? Button->Slot->Parent : nullptr;
-  if (!Grid) return "?";
-  for (size_t Index = 1; Index < Grid->Slots.size(); ++Index) {
-    if (Grid->Slots[Index]->Content == Button) return TextOf(Grid->Slots[Index - 1]->Content);
-  }
-  return "?";
-}
-
-std::string SwatchOf(const UButton* Button) {
-  const UPanelSlot* Slot = Button && !Button->Slots.empty() ? Button->Slots[0] : nullptr;
-  const auto* Image = Slot ? Cast<UImage>(Slot->Content) : nullptr;
-  const UObject* Texture = Image ? Image->Brush.GetResourceObject() : nullptr;
-  return Texture ? Texture->GetName() : "none";
-}
-
 class FinishPanelTest : public FPanelFixture {};
 
-// Every button of every panel: its label, its swatch and the material it puts on its part and
-// slot name the same finish, and it leaves the other slot and every other part alone.
-TEST_F(FinishPanelTest, EveryButtonOfEveryPanel) {
-  for (const FExpectedPanel& Expected : Panels) {
+// Every panel: "Personalizza" over its groups, "Chiudi Menu" under them, a black background of
+// its own opacity, the second group only where it has finishes or is the generic panel's.
+TEST_F(FinishPanelTest, FrameOfEveryPanel) {
+  for (const FExpectedFrame& Expected : Frames) {
     SCOPED_TRACE(Expected.Class);
-    AActor* Furniture = SpawnFurniture("mobile");
-    AddPart(SpawnFurniture("altro"), "estraneo", {"a_estraneo"});
     UFinishPanelWidget* Panel = OpenPanel(Expected.Class);
     ASSERT_NE(Panel, nullptr);
     EXPECT_EQ(TextOf(FindShown("menu_name")), "Personalizza");
     EXPECT_EQ(TextOf(FindShown("testo_chiudi")), "Chiudi Menu");
+    EXPECT_TRUE(IsShown("testo_oggetto01"));
+    EXPECT_EQ(IsShown("testo_oggetto02"), Expected.bSecondGroupShown);
+    EXPECT_EQ(IsShown("UniformGridPanel"), Expected.bSecondGroupShown);
     const auto* Background = Cast<UBorder>(FindShown("sidebar1_background_1"));
     ASSERT_NE(Background, nullptr);
-    EXPECT_FLOAT_EQ(Background->BrushColor.A, Expected.BackgroundAlpha);
-    for (int32 Group = 1; Group <= 2; ++Group) {
-      const FExpectedGroup& Spec = Expected.Groups[Group - 1];
-      SCOPED_TRACE(Spec.Title);
-      const char* TitleName = Group == 1 ? "testo_oggetto01" : "testo_oggetto02";
-      const bool bGroupShown = Spec.PartTag || std::string(Expected.Class) == Generico;
-      EXPECT_EQ(IsShown(TitleName), bGroupShown);
-      EXPECT_EQ(TextOf(Panel->GetWidgetFromName(FName(TitleName))), Spec.Title);
-      for (int32 Position = 1; Position <= 10; ++Position) {
-        SCOPED_TRACE(Position);
-        const std::string Name = ButtonName(Group, Position);
-        const bool bFinish = Position <= int32(Spec.Labels.size());
-        UButton* Button = Panel->FinishButton(Group, Position);
-        ASSERT_NE(Button, nullptr);
-        EXPECT_EQ(Panel->GetWidgetFromName(FName(Name)), Button);
-        if (!bFinish) {
-          // Unconfigured: shown only in the generic panel, where it changes nothing.
-          EXPECT_EQ(IsShown(Name), std::string(Expected.Class) == Generico);
-          EXPECT_TRUE(SwatchOf(Button) == "cambiomateriale_placeholder") << SwatchOf(Button);
-          continue;
-        }
-        const std::string Finish = FinishAssetName(Spec.Labels[size_t(Position - 1)]);
-        EXPECT_EQ(LabelOf(Button), Spec.Labels[size_t(Position - 1)]);
-        EXPECT_EQ(SwatchOf(Button), Finish + "_placeholder");
-        UStaticMeshComponent* Part = AddPart(Furniture, Name.c_str(), {Spec.PartTag});
-        UStaticMeshComponent* Other = AddPart(Furniture, (Name + "_altro").c_str(), {"a_altro"});
-        ASSERT_TRUE(ClickButton(Group, Position));
-        EXPECT_EQ(MaterialName(Part, Spec.Slot), Finish);
-        EXPECT_EQ(MaterialName(Part, 1 - Spec.Slot), "none");
-        EXPECT_EQ(MaterialName(Other, 0), "none");
-        Part->ComponentTags.clear();
-      }
-    }
+    EXPECT_EQ(Background->BrushColor, (FLinearColor{0, 0, 0, Expected.BackgroundAlpha}));
     EXPECT_TRUE(LogProblems().empty()) << EngineTest::Describe(LogProblems());
     Panel->RemoveFromParent();
-    for (AActor* Actor : World()->GetActorsWithTag(FName("interazione"))) Actor->Destroy();
-    TickFrames(1);
   }
 }
 

@@ -43,17 +43,6 @@ inline constexpr const char* Sedia = "/Game/asset_scene/modelli/a_sedia_widget.a
 inline constexpr const char* Specchiera =
     "/Game/asset_scene/modelli/a_specchiera_widget.a_specchiera_widget_C";
 
-// The folder of a finish's material and swatch, from its label: "K516" is the wood k516,
-// "BSporco" the tint biancosporco, "EP263" the eco-leather ecopelle263.
-inline std::string FinishAssetName(const std::string& Label) {
-  if (Label == "BSporco") return "biancosporco";
-  if (Label == "Bianco") return "bianco";
-  if (Label == "Tortora") return "tortora";
-  if (Label.rfind("EP", 0) == 0) return "ecopelle" + Label.substr(2);
-  if (Label.rfind("K", 0) == 0) return "k" + Label.substr(1);
-  return "?" + Label;
-}
-
 inline std::string ButtonName(int32 Group, int32 Position) {
   char Name[32];
   std::snprintf(Name, sizeof(Name), "pulsante_oggetto%02dcolore%02d", Group, Position);

@@ -94,7 +94,7 @@ class HideAllMarkersTest : public FMarkerLevelFixture,
 
 TEST_P(HideAllMarkersTest, ClickOnAFinishPointHidesTheRoomsMarkers) {
   const FHideCase& Case = GetParam();
-  ASSERT_TRUE(StartLevel(Case.Actors));
+  ASSERT_TRUE(StartLevel(Case.Actors.get<std::vector<json>>()));
   std::string DestroyedName;
   if (Case.DestroyedActor) {
     AActor* Doomed = FindActor(Case.DestroyedActor);

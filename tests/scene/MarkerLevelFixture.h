@@ -11,7 +11,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
+#include "Core/Log.h"
 #include "Engine/Actor.h"
 #include "Engine/Engine.h"
 #include "Engine/ScenePick.h"
@@ -77,11 +79,13 @@ class FMarkerLevelFixture : public ::testing::Test {
   }
 
   // Starts the engine on a level of these actors (and these sublevels, written beforehand).
-  bool StartLevel(const json& Actors, const json& StreamingLevels = json::array()) {
+  bool StartLevel(const std::vector<json>& Actors,
+                  const std::vector<std::string>& StreamingLevels = {}) {
+    FOutputLog::Get().Clear();
     json Level = {{"gameMode",
                    {{"playerController",
                      "/Game/asset_data/blueprint/avvio/avvio_controller.avvio_controller_C"}}},
-                  {"actors", Actors}};
+                  {"actors", json(Actors)}};
     if (!StreamingLevels.empty()) Level["streamingLevels"] = StreamingLevels;
     WriteMap("prova", Level);
     FEngineStartup Startup;
@@ -89,6 +93,11 @@ class FMarkerLevelFixture : public ::testing::Test {
     Startup.SavedDir = (Root / "saved").string();
     Startup.Map = "prova";
     bStarted = EngineLoop::Init(Startup);
+    if (!bStarted) {
+      for (const FLogLine& Line : FOutputLog::Get().Lines()) {
+        ADD_FAILURE() << Line.Category << ": " << Line.Message;
+      }
+    }
     FViewportInput::Get().ReleaseAll();
     FViewportInput::Get().MovePointerTo({-10, -10});
     return bStarted;

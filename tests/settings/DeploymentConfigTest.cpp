@@ -9,6 +9,10 @@
 #include <optional>
 #include <string>
 
+#include "Launch/EngineLoop.h"
+#include "UMG/Button.h"
+#include "UMG/GameViewport.h"
+#include "asset_data/blueprint/navigazione/navigazione_widget.h"
 #include "support/RunProgram.h"
 
 namespace fs = std::filesystem;
@@ -78,6 +82,41 @@ TEST_F(DeploymentConfigTest, TheLaunchMenuLayoutFollowsTheDeployment) {
     EXPECT_NE(Screen.find("testo_avviaesperienza01 (TextBlock) \"Camera Matrimoniale\""),
               std::string::npos);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The in-game menus read the same flags from their own sections.
+TEST_F(DeploymentConfigTest, TheInGameMenuLayoutFollowsTheDeployment) {
+  std::ofstream(Root / "content/Config/DefaultGame.ini", std::ios::trunc)
+      << "[/Game/asset_data/blueprint/navigazione/navigazione_widget.navigazione_widget_C]\n"
+         "compila per pc=False\ncompila per web=True\n";
+  FEngineStartup Startup;
+  Startup.ContentDir = (Root / "content").string();
+  Startup.SavedDir = (Root / "saved").string();
+  Startup.Map = "navigazione01";
+  ASSERT_TRUE(EngineLoop::Init(Startup));
+  navigazione_widget_C* Menu = nullptr;
+  for (UUserWidget* Widget : FGameViewport::Get().GetWidgets()) {
+    if (auto* Found = Cast<navigazione_widget_C>(Widget)) Menu = Found;
+  }
+  ASSERT_NE(Menu, nullptr);
+  EXPECT_FALSE(Menu->compila_per_pc);
+  EXPECT_TRUE(Menu->compila_per_web);
+  EXPECT_EQ(Menu->pulsante_qualitagrafica->GetVisibility(), ESlateVisibility::Collapsed);
+  EngineLoop::Exit();
+
+  // Without the section the desktop layout stays.
+  std::ofstream(Root / "content/Config/DefaultGame.ini", std::ios::trunc) << "";
+  ASSERT_TRUE(EngineLoop::Init(Startup));
+  for (UUserWidget* Widget : FGameViewport::Get().GetWidgets()) {
+    if (auto* Found = Cast<navigazione_widget_C>(Widget)) Menu = Found;
+  }
+  EXPECT_TRUE(Menu->compila_per_pc);
+  EXPECT_FALSE(Menu->compila_per_web);
+  EngineLoop::Exit();
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ TEST_F(VisitorConsoleTest, BadLinesGetAClearErrorAndTheSessionGoesOn) {
       "point pulsante\x1b]0;title\x07\n"
       "run \xc2\x9b"
       "31m\n"
+      "run open \x1b[2J\n"
       "log 3000000000\n"
       "log 0\n"
       "log -5\n"

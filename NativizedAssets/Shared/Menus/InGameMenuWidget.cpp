@@ -1,5 +1,6 @@
 #include "Shared/Menus/InGameMenuWidget.h"
 
+#include "Engine/GameConfig.h"
 #include "Engine/GameplayStatics.h"
 #include "Shared/Menus/InGameMenuAnimations.h"
 #include "Shared/Menus/InGameMenuTree.h"
@@ -70,6 +71,8 @@ constexpr ESlateVisibility Collapsed = ESlateVisibility::Collapsed;
 
 UInGameMenuWidget::UInGameMenuWidget() {
   InitMenuColours(*this);
+  // The build flags are the deployment's: a browser build sets them in DefaultGame.ini.
+  ApplyClassConfigBools(*this, {"compila per pc", "compila per web"});
 }
 
 UInGameMenuWidget::~UInGameMenuWidget() {
