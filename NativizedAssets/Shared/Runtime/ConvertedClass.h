@@ -98,7 +98,8 @@ void InitializeDynamicClass(UDynamicClass* Class, DependencyListerType ListDirec
 template <typename T>
 struct Rows;
 
-// What a class that declares a row not leaves it at.
+// The rows a class does not declare: none of each, its own lister, nothing more to initialise.
+// The flag sets (Widget, Setting, ...) come with them, so rows name them unqualified.
 template <typename T>
 struct DefaultRows : PropertyFlagSet {
   using ThisClass = T;
@@ -106,7 +107,6 @@ struct DefaultRows : PropertyFlagSet {
   static constexpr std::array<ReflectedPropertyRecord, 0> Variables{};
   static constexpr std::array<CompactDependencyRow, 0> UsedAssets{};
   static constexpr std::array<CompactDependencyRow, 0> OwnDependencies{};
-  static constexpr DependencyListerType SharedDependencyLister = nullptr;
   static void InitializeClass(UDynamicClass*) {}
 };
 
@@ -183,6 +183,13 @@ struct GeneratedTables {
   static constexpr bool bUsesAssets = std::size(R::UsedAssets) > 0;
 };
 
+// Whether the class's rows name another class's lister as its own dependency lister. Tested by
+// presence: an address compared with null is no constant expression in a sanitized build.
+template <typename T>
+concept SharesDependencyLister = requires {
+  Rows<T>::SharedDependencyLister;
+};
+
 template <typename T>
 void ListDirectlyUsedAssets(TArray<ClassDependencyEntry>& List) {
   AppendDependencies(List, std::span<const CompactDependencyRow>(Rows<T>::UsedAssets));
@@ -190,7 +197,7 @@ void ListDirectlyUsedAssets(TArray<ClassDependencyEntry>& List) {
 
 template <typename T>
 void ListClassDependencies(TArray<ClassDependencyEntry>& List) {
-  if constexpr (Rows<T>::SharedDependencyLister != nullptr) {
+  if constexpr (SharesDependencyLister<T>) {
     Rows<T>::SharedDependencyLister(List);
   } else {
     T::ListDirectlyUsedAssets(List);
@@ -210,7 +217,7 @@ constexpr DependencyListerType UsedAssetLister() {
 
 template <typename T>
 constexpr DependencyListerType RegisteredDependencyLister() {
-  if constexpr (Rows<T>::SharedDependencyLister != nullptr) {
+  if constexpr (SharesDependencyLister<T>) {
     return Rows<T>::SharedDependencyLister;
   } else {
     return &T::ListClassDependencies;
