@@ -123,8 +123,8 @@ void ConstructActor(AActor& Actor, std::span<const FComponentRow> Rows, bool bIn
       EActorUpdateOverlapsMethod::OnlyUpdateMovable;
 }
 
-void CompleteSubobjectLoad(AActor& Actor, std::span<const FComponentRow> Rows,
-                           FObjectInstancingGraph* OuterInstanceGraph) {
+void MarkComponentsNative(AActor& Actor, std::span<const FComponentRow> Rows,
+                          FObjectInstancingGraph* OuterInstanceGraph) {
   Actor.CompleteActorSubobjectLoad(OuterInstanceGraph);
   for (const FComponentRow& Row : Rows) {
     if (USceneComponent* Component = Member(Actor, Row)) {

@@ -119,8 +119,8 @@ using FBindingRow = FComponentBindingRow;
 void ConstructActor(AActor& Actor, std::span<const FComponentRow> Rows, bool bInteractionTag);
 // The post-load step: the Actor base step, then each component member that is set is marked as
 // created natively.
-void CompleteSubobjectLoad(AActor& Actor, std::span<const FComponentRow> Rows,
-                           FObjectInstancingGraph* OuterInstanceGraph);
+void MarkComponentsNative(AActor& Actor, std::span<const FComponentRow> Rows,
+                          FObjectInstancingGraph* OuterInstanceGraph);
 
 // The flip-flop on the bool member State: stores its negation and tells whether the first branch
 // runs (the state was false: the first, third, fifth... call).
@@ -189,8 +189,8 @@ void OpenFinishPanel(AActor* Opener, UClass* PanelClass, FHideAllMarkersMembers&
       CONVERTED_BOOL_VARIABLE("Temp_bool_Variable", GraphMember, Temp_bool_Variable)
 
 // The post-load step of an interaction class over its component rows; declared by the class.
-#define DEFINE_INTERACTION_POST_LOAD(TClass)                                                 \
-  void TClass::PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph) {              \
-    InteractionFrame::CompleteSubobjectLoad(*this, ConvertedClass::Rows<TClass>::Components, \
-                                            OuterInstanceGraph);                             \
+#define DEFINE_INTERACTION_POST_LOAD(TClass)                                                \
+  void TClass::PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph) {             \
+    InteractionFrame::MarkComponentsNative(*this, ConvertedClass::Rows<TClass>::Components, \
+                                           OuterInstanceGraph);                             \
   }
