@@ -86,11 +86,14 @@ FPlacedActor ReadActor(const json& Value, const std::string& Where) {
 }
 
 UClass* FindEngineClass(const std::string& Path);
+UClass* FindClassObject(const std::string& Path);
 
 UClass* LoadClassOrReport(const std::string& Path, const char* What) {
   if (Path.empty()) return nullptr;
   UClass* Class = FindEngineClass(Path);
   if (!Class) Class = StaticLoadClass(Path);
+  // A class made in the process but registered nowhere: its first instance completes it.
+  if (!Class) Class = FindClassObject(Path);
   if (!Class) UE_LOG("LogLoad", ELogVerbosity::Error, "Cannot load {} class '{}'", What, Path);
   return Class;
 }
@@ -110,18 +113,23 @@ const FEngineClassRow EngineClasses[] = {
     {"/Script/MediaAssets.MediaSoundComponent", &UMediaSoundComponent::StaticClass},
 };
 
-// An engine class of the table, or a class object already made under that path.
+// The class object made under that path, built or not.
+UClass* FindClassObject(const std::string& Path) {
+  const std::string PackagePath = PackagePathFromObjectPath(Path);
+  if (PackagePath.empty()) return nullptr;
+  UPackage* Package = FindPackage(FName(PackagePath, FNAME_Find));
+  if (!Package) return nullptr;
+  return Cast<UClass>(StaticFindObjectFast(UClass::StaticClass(), Package,
+                                           FName(Path.substr(PackagePath.size() + 1), FNAME_Find)));
+}
+
+// An engine class of the table, or a class object already made and built under that path.
 UClass* FindEngineClass(const std::string& Path) {
   for (const FEngineClassRow& Row : EngineClasses) {
     const std::string_view Full(Row.Path);
     if (Path == Full || Path == Full.substr(Full.find('.') + 1)) return Row.Getter();
   }
-  const std::string PackagePath = PackagePathFromObjectPath(Path);
-  if (PackagePath.empty()) return nullptr;
-  UPackage* Package = FindPackage(FName(PackagePath, FNAME_Find));
-  if (!Package) return nullptr;
-  auto* Class = Cast<UClass>(StaticFindObjectFast(
-      UClass::StaticClass(), Package, FName(Path.substr(PackagePath.size() + 1), FNAME_Find)));
+  UClass* Class = FindClassObject(Path);
   // A converted class that is registered but not built yet is left to the loader, which builds it.
   const auto* Dynamic = Cast<UDynamicClass>(Class);
   const bool bReady = Class && Class->HasAnyClassFlags(CLASS_Constructed) &&

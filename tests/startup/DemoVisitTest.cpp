@@ -68,6 +68,9 @@ TEST_F(DemoVisitTest, RunsFromTheIntroToTheQuit) {
       "> wait 1.1",
       "  > console command: DisableAllScreenMessages",
       "  > Map 'navigazione01' loaded",
+      "> scene armadio",
+      "    a_armadio_antasx (StaticMeshComponent) visible, query and physics, materials [0] "
+      "laccato_bianco [1] legno_rovere, yaw 90.0",
       "> run open avvio",
       "  > Map 'avvio' loaded",
       "> click pulsante_chiudiprogramma_desktop",

@@ -1,7 +1,6 @@
 #include "Shared/Menus/MenuHandlers.h"
 
 #include "CoreUObject/Class.h"
-#include "Engine/ComponentDelegateBinding.h"
 #include "Shared/Runtime/WidgetTreeData.h"
 #include "UMG/TextBlock.h"
 #include "UMG/UserWidget.h"
@@ -24,16 +23,7 @@ void SetVisibilityIfValid(UWidget* Widget, ESlateVisibility Visibility) {
 }
 
 void AddMenuBindings(UDynamicClass* Class, const FMenuBinding* Entries, size_t Count) {
-  auto* Binding = NewObject<UComponentDelegateBinding>(Class, FName("ComponentDelegateBinding_1"));
-  if (!Binding) return;
-  Class->DynamicBindingObjects.push_back(Binding);
-  Binding->ComponentDelegateBindings.assign(Count, FBlueprintComponentDelegateBinding{});
-  for (size_t Index = 0; Index < Count; ++Index) {
-    FBlueprintComponentDelegateBinding& Entry = Binding->ComponentDelegateBindings[Index];
-    Entry.ComponentPropertyName = FName(Entries[Index].Component);
-    Entry.DelegatePropertyName = FName(Entries[Index].Delegate);
-    Entry.FunctionNameToBind = FName(Entries[Index].Handler);
-  }
+  AddComponentDelegateBinding(Class, std::span(Entries, Count));
 }
 
 FMenuTemplates AddMenuTemplates(UDynamicClass* Class,

@@ -6,6 +6,7 @@
 
 #include "CoreUObject/Object.h"
 #include "Shared/Menus/DisplaySettings.h"
+#include "Shared/Runtime/ComponentBindings.h"
 #include "Shared/Runtime/EventGraph.h"
 #include "SlateCore/SlateTypes.h"
 
@@ -27,11 +28,7 @@ void ColourMenuLabel(FSlateColor& ColourMember, UTextBlock* Label, EMenuHover Ho
 void SetVisibilityIfValid(UWidget* Widget, ESlateVisibility Visibility);
 
 // One entry of a menu's component delegate bindings.
-struct FMenuBinding {
-  const char* Component;
-  const char* Delegate;
-  const char* Handler;
-};
+using FMenuBinding = FComponentBindingRow;
 
 // Binding rows that every menu lists in the same order: component, event, handler.
 // clang-format off

@@ -67,11 +67,16 @@ constexpr uint32 FunctionFlagsOf(EFunctionKind Kind) {
 // One reflected function of class T with the operation its thunk calls (none for a delegate
 // signature): a parameterless event, an event with one float, or a graph function. The
 // operation may be declared by a C++ base TOperations that several classes share.
+// Which operation member a thunk calls. Kept apart from the members: an address compared with
+// null is no constant expression in a sanitized build.
+enum class EThunkShape : uint8 { None, NoParameter, Float, Graph, Row };
+
 template <typename T, typename TOperations = T>
 struct ReflectedFunction {
   using ClassType = T;
   const char* Name = nullptr;
   EFunctionKind Kind = EFunctionKind::Handler;
+  EThunkShape Shape = EThunkShape::None;
   void (TOperations::*Operation)() = nullptr;
   void (TOperations::*FloatOperation)(float) = nullptr;
   void (TOperations::*GraphOperation)(int32) = nullptr;
@@ -214,7 +219,7 @@ inline constexpr const ReflectedPropertyRecord* UpValueParameter[] = {&UpValueRe
 template <typename T, typename TOperations = T>
 constexpr ReflectedFunction<T, TOperations> Event(const char* Name, EFunctionKind Kind,
                                                   void (TOperations::*Operation)()) {
-  return {.Name = Name, .Kind = Kind, .Operation = Operation};
+  return {.Name = Name, .Kind = Kind, .Shape = EThunkShape::NoParameter, .Operation = Operation};
 }
 
 template <typename T>
@@ -223,6 +228,7 @@ constexpr ReflectedFunction<T> Event(const char* Name, EFunctionKind Kind,
                                      const ReflectedPropertyRecord* const* Parameter) {
   return {.Name = Name,
           .Kind = Kind,
+          .Shape = EThunkShape::Float,
           .FloatOperation = Operation,
           .Parameters = Parameter,
           .NumParameters = 1};
@@ -233,7 +239,8 @@ template <typename T, typename TOperations = T>
 constexpr ReflectedFunction<T, TOperations> RowEvent(const char* Name, EFunctionKind Kind,
                                                      void (TOperations::*Operation)(int32),
                                                      int32 Row) {
-  return {.Name = Name, .Kind = Kind, .RowOperation = Operation, .Row = Row};
+  return {
+      .Name = Name, .Kind = Kind, .Shape = EThunkShape::Row, .RowOperation = Operation, .Row = Row};
 }
 
 // The parameters of the component pointer events, at their places in the engine's records.
@@ -277,6 +284,7 @@ template <typename T>
 constexpr ReflectedFunction<T> GraphFunction(const char* Name, void (T::*Operation)(int32)) {
   return {.Name = Name,
           .Kind = EFunctionKind::GraphFunction,
+          .Shape = EThunkShape::Graph,
           .GraphOperation = Operation,
           .Parameters = EntryPointParameter,
           .NumParameters = 1};
@@ -381,16 +389,16 @@ template <const auto& Functions, size_t Index>
 void NativeThunk(UObject* Context, FFrame& Stack, void*) {
   constexpr const auto& Function = Functions[Index];
   auto* Self = static_cast<FunctionOwner<Functions>*>(Context);
-  if constexpr (Function.Operation != nullptr) {
+  if constexpr (Function.Shape == EThunkShape::NoParameter) {
     SkipEndOfParameters(Stack);
     (Self->*Function.Operation)();
-  } else if constexpr (Function.FloatOperation != nullptr) {
+  } else if constexpr (Function.Shape == EThunkShape::Float) {
     const float Value = ReadSingleArgument<float>(Stack);
     (Self->*Function.FloatOperation)(Value);
-  } else if constexpr (Function.GraphOperation != nullptr) {
+  } else if constexpr (Function.Shape == EThunkShape::Graph) {
     const int32 Value = ReadSingleArgument<int32>(Stack);
     (Self->*Function.GraphOperation)(Value);
-  } else if constexpr (Function.RowOperation != nullptr) {
+  } else if constexpr (Function.Shape == EThunkShape::Row) {
     SkipEndOfParameters(Stack);
     (Self->*Function.RowOperation)(Function.Row);
   } else if constexpr (Function.CursorOperation != nullptr) {

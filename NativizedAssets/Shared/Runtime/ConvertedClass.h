@@ -45,7 +45,6 @@
 // virtual operations (the function list is generated sorted).
 
 #include <array>
-#include <cstddef>
 #include <span>
 #include <type_traits>
 
@@ -99,7 +98,8 @@ void InitializeDynamicClass(UDynamicClass* Class, DependencyListerType ListDirec
 template <typename T>
 struct Rows;
 
-// What a class that declares a row not leaves it at.
+// The rows a class does not declare: none of each, its own lister, nothing more to initialise.
+// The flag sets (Widget, Setting, ...) come with them, so rows name them unqualified.
 template <typename T>
 struct DefaultRows : PropertyFlagSet {
   using ThisClass = T;
@@ -107,9 +107,6 @@ struct DefaultRows : PropertyFlagSet {
   static constexpr std::array<ReflectedPropertyRecord, 0> Variables{};
   static constexpr std::array<CompactDependencyRow, 0> UsedAssets{};
   static constexpr std::array<CompactDependencyRow, 0> OwnDependencies{};
-  // Typed null, so that whether a class shares a lister is known from types alone (a function's
-  // address is no constant that sanitized builds may compare).
-  static constexpr std::nullptr_t SharedDependencyLister = nullptr;
   static void InitializeClass(UDynamicClass*) {}
 };
 
@@ -186,10 +183,12 @@ struct GeneratedTables {
   static constexpr bool bUsesAssets = std::size(R::UsedAssets) > 0;
 };
 
-// The class names another class's lister as its own.
+// Whether the class's rows name another class's lister as its own dependency lister. Tested by
+// presence: an address compared with null is no constant expression in a sanitized build.
 template <typename T>
-inline constexpr bool SharesDependencyLister =
-    !std::is_null_pointer_v<std::remove_cv_t<decltype(Rows<T>::SharedDependencyLister)>>;
+concept SharesDependencyLister = requires {
+  Rows<T>::SharedDependencyLister;
+};
 
 template <typename T>
 void ListDirectlyUsedAssets(TArray<ClassDependencyEntry>& List) {

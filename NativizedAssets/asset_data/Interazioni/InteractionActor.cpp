@@ -7,7 +7,6 @@
 #include "Engine/Assets.h"
 #include "Engine/AudioComponent.h"
 #include "Engine/BillboardComponent.h"
-#include "Engine/ComponentDelegateBinding.h"
 #include "Engine/GameplayStatics.h"
 #include "Engine/SpotLightComponent.h"
 #include "MediaAssets/MediaSoundComponent.h"
@@ -124,24 +123,13 @@ void ConstructActor(AActor& Actor, std::span<const FComponentRow> Rows, bool bIn
       EActorUpdateOverlapsMethod::OnlyUpdateMovable;
 }
 
-void CompleteSubobjectLoad(AActor& Actor, std::span<const FComponentRow> Rows,
-                           FObjectInstancingGraph* OuterInstanceGraph) {
+void MarkComponentsNative(AActor& Actor, std::span<const FComponentRow> Rows,
+                          FObjectInstancingGraph* OuterInstanceGraph) {
   Actor.CompleteActorSubobjectLoad(OuterInstanceGraph);
   for (const FComponentRow& Row : Rows) {
     if (USceneComponent* Component = Member(Actor, Row)) {
       Component->CreationMethod = EComponentCreationMethod::Native;
     }
-  }
-}
-
-void AddComponentDelegateBinding(UDynamicClass* Class, std::span<const FBindingRow> Rows) {
-  if (Rows.empty()) return;
-  auto* Binding = NewObject<UComponentDelegateBinding>(Class, FName("ComponentDelegateBinding_1"));
-  if (!Binding) return;
-  Class->DynamicBindingObjects.push_back(Binding);
-  for (const FBindingRow& Row : Rows) {
-    Binding->ComponentDelegateBindings.push_back(
-        {FName(Row.Component), FName(Row.Delegate), FName(Row.Function)});
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "Engine/Actor.h"
 #include "Engine/StaticMeshComponent.h"
+#include "Shared/Runtime/ComponentBindings.h"
 #include "Shared/Runtime/DependencyLists.h"
 
 class UDynamicClass;
@@ -111,21 +112,15 @@ inline constexpr CompactDependencyRow BasicShapeMaterial = UsedAsset(115);
 }  // namespace Dependency
 
 // One entry of the class's "ComponentDelegateBinding_1".
-struct FBindingRow {
-  const char* Component;
-  const char* Delegate;
-  const char* Function;
-};
+using FBindingRow = FComponentBindingRow;
 
 // The actor settings every interaction class makes, then its components from the rows, with
 // meshes and materials taken from the class's used-asset list by position.
 void ConstructActor(AActor& Actor, std::span<const FComponentRow> Rows, bool bInteractionTag);
 // The post-load step: the Actor base step, then each component member that is set is marked as
 // created natively.
-void CompleteSubobjectLoad(AActor& Actor, std::span<const FComponentRow> Rows,
-                           FObjectInstancingGraph* OuterInstanceGraph);
-// Creates the class's "ComponentDelegateBinding_1" with the entries in order; none for no rows.
-void AddComponentDelegateBinding(UDynamicClass* Class, std::span<const FBindingRow> Rows);
+void MarkComponentsNative(AActor& Actor, std::span<const FComponentRow> Rows,
+                          FObjectInstancingGraph* OuterInstanceGraph);
 
 // The flip-flop on the bool member State: stores its negation and tells whether the first branch
 // runs (the state was false: the first, third, fifth... call).
@@ -194,8 +189,8 @@ void OpenFinishPanel(AActor* Opener, UClass* PanelClass, FHideAllMarkersMembers&
       CONVERTED_BOOL_VARIABLE("Temp_bool_Variable", GraphMember, Temp_bool_Variable)
 
 // The post-load step of an interaction class over its component rows; declared by the class.
-#define DEFINE_INTERACTION_POST_LOAD(TClass)                                                 \
-  void TClass::PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph) {              \
-    InteractionFrame::CompleteSubobjectLoad(*this, ConvertedClass::Rows<TClass>::Components, \
-                                            OuterInstanceGraph);                             \
+#define DEFINE_INTERACTION_POST_LOAD(TClass)                                                \
+  void TClass::PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph) {             \
+    InteractionFrame::MarkComponentsNative(*this, ConvertedClass::Rows<TClass>::Components, \
+                                           OuterInstanceGraph);                             \
   }
