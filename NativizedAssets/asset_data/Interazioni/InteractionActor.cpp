@@ -134,37 +134,10 @@ void MarkComponentsNative(AActor& Actor, std::span<const FComponentRow> Rows,
 }
 
 void HideAllMarkers(const UObject* Context, FHideAllMarkersMembers& Members) {
-  GameplayStatics::GetAllActorsWithTag(Context, InteractionTag,
-                                       Members.CallFunc_GetAllActorsWithTag_OutActors);
-  const TArray<AActor*>& Actors = Members.CallFunc_GetAllActorsWithTag_OutActors;
-  Members.Temp_int_Loop_Counter_Variable = 0;
-  for (; Members.Temp_int_Loop_Counter_Variable < int32(Actors.size());
-       ++Members.Temp_int_Loop_Counter_Variable) {
-    Members.Temp_int_Array_Index_Variable = Members.Temp_int_Loop_Counter_Variable;
-    GetArrayItemChecked(Actors, Members.Temp_int_Array_Index_Variable,
-                        Members.CallFunc_Array_Get_Item);
-    AActor* Actor = Members.CallFunc_Array_Get_Item;
-    if (!IsValid(Actor)) continue;
-    Members.CallFunc_GetComponentsByTag_ReturnValue =
-        Actor->GetComponentsByTag(UActorComponent::StaticClass(), MarkerTag);
-    const TArray<UActorComponent*>& Markers = Members.CallFunc_GetComponentsByTag_ReturnValue;
-    Members.Temp_int_Loop_Counter_Variable_1 = 0;
-    for (; Members.Temp_int_Loop_Counter_Variable_1 < int32(Markers.size());
-         ++Members.Temp_int_Loop_Counter_Variable_1) {
-      Members.Temp_int_Array_Index_Variable_1 = Members.Temp_int_Loop_Counter_Variable_1;
-      GetArrayItemChecked(Markers, Members.Temp_int_Array_Index_Variable_1,
-                          Members.CallFunc_Array_Get_Item_1);
-      if (!GraphCast(Members.CallFunc_Array_Get_Item_1,
-                     Members.K2Node_DynamicCast_AsStatic_Mesh_Component,
-                     Members.K2Node_DynamicCast_bSuccess)) {
-        continue;
-      }
-      UStaticMeshComponent* Marker = Members.K2Node_DynamicCast_AsStatic_Mesh_Component;
-      if (!IsValid(Marker)) continue;
-      Marker->SetVisibility(false, false);
-      Marker->SetCollisionEnabled(ECollisionEnabled::NoCollision);
-    }
-  }
+  ForEachTaggedMesh(Context, Members, MarkerTag, [](UStaticMeshComponent& Marker) {
+    Marker.SetVisibility(false, false);
+    Marker.SetCollisionEnabled(ECollisionEnabled::NoCollision);
+  });
 }
 
 void OpenFinishPanel(AActor* Opener, UClass* PanelClass, FHideAllMarkersMembers& Members) {

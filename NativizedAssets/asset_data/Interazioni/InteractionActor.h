@@ -10,6 +10,7 @@
 #include "Engine/StaticMeshComponent.h"
 #include "Shared/Runtime/ComponentBindings.h"
 #include "Shared/Runtime/DependencyLists.h"
+#include "Shared/Runtime/TaggedMeshPass.h"
 
 class UDynamicClass;
 
@@ -131,18 +132,7 @@ inline bool FlipFlop(bool& State) {
 }
 
 // The working members of HideAllMarkers, kept by the classes whose click opens a panel.
-struct FHideAllMarkersMembers {
-  TArray<AActor*> CallFunc_GetAllActorsWithTag_OutActors;
-  TArray<UActorComponent*> CallFunc_GetComponentsByTag_ReturnValue;
-  int32 Temp_int_Loop_Counter_Variable = 0;
-  int32 Temp_int_Array_Index_Variable = 0;
-  int32 Temp_int_Loop_Counter_Variable_1 = 0;
-  int32 Temp_int_Array_Index_Variable_1 = 0;
-  AActor* CallFunc_Array_Get_Item = nullptr;
-  UActorComponent* CallFunc_Array_Get_Item_1 = nullptr;
-  UStaticMeshComponent* K2Node_DynamicCast_AsStatic_Mesh_Component = nullptr;
-  bool K2Node_DynamicCast_bSuccess = false;
-};
+using FHideAllMarkersMembers = FTaggedMeshPassMembers;
 
 // Hides every static-mesh component tagged "segnaletica" of every actor tagged "interazione" in
 // the context's world and turns its collision off; only each marker's own flag changes.

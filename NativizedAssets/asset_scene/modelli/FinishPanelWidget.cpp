@@ -31,32 +31,6 @@ constexpr auto MakeBindings() {
 template <EFinishPanelFamily Family>
 constexpr auto Bindings = MakeBindings<Family>();
 
-// Visits every valid static mesh tagged Tag of every valid actor tagged "interazione", keeping
-// what it finds in the action's members. The actors are asked for once per run.
-template <typename TVisit>
-void ForEachTaggedMesh(const UObject* WorldContext, FFinishLoopMembers& Loop, FName Tag,
-                       TVisit&& Visit) {
-  static const FName Interazione("interazione");
-  Loop.Actors.clear();
-  GameplayStatics::GetAllActorsWithTag(WorldContext, Interazione, Loop.Actors);
-  for (Loop.ActorCounter = 0; Loop.ActorCounter < int32(Loop.Actors.size()); ++Loop.ActorCounter) {
-    Loop.ActorIndex = Loop.ActorCounter;
-    GetArrayItemChecked(Loop.Actors, Loop.ActorIndex, Loop.Actor);
-    // An actor that is gone has no components: the previous actor's are not visited again.
-    Loop.Components.clear();
-    if (IsValid(Loop.Actor)) {
-      Loop.Components = Loop.Actor->GetComponentsByTag(UActorComponent::StaticClass(), Tag);
-    }
-    for (Loop.ComponentCounter = 0; Loop.ComponentCounter < int32(Loop.Components.size());
-         ++Loop.ComponentCounter) {
-      Loop.ComponentIndex = Loop.ComponentCounter;
-      GetArrayItemChecked(Loop.Components, Loop.ComponentIndex, Loop.Component);
-      GraphCast(Loop.Component, Loop.Mesh, Loop.bIsMesh);
-      if (IsValid(Loop.Mesh)) Visit(*Loop.Mesh);
-    }
-  }
-}
-
 }  // namespace
 
 UFinishPanelWidget::UFinishPanelWidget(const FFinishPanelTable& InTable) : PanelTable(InTable) {
@@ -93,7 +67,7 @@ void UFinishPanelWidget::RunEvent(int32 Number) {
 void UFinishPanelWidget::RunFinishButton(int32 Number) {
   const int32 Button = Number - FirstButton;
   if (Button < 0 || Button >= 2 * ButtonsPerGroup + Group3Buttons) return;
-  FFinishLoopMembers& Loop = LoopMembers[Button + 1];
+  FTaggedMeshPassMembers& Loop = LoopMembers[Button + 1];
   const int32 Group = Button / ButtonsPerGroup;
   if (Group >= 2) {
     ApplyFinish(Loop, NAME_None, 0, nullptr);
@@ -113,7 +87,7 @@ void UFinishPanelWidget::RunFinishButton(int32 Number) {
   ApplyFinish(Loop, FName(Row.PartTag), Row.Slot, Cast<UMaterialInterface>(Material));
 }
 
-void UFinishPanelWidget::ApplyFinish(FFinishLoopMembers& Loop, FName PartTag, int32 Slot,
+void UFinishPanelWidget::ApplyFinish(FTaggedMeshPassMembers& Loop, FName PartTag, int32 Slot,
                                      UMaterialInterface* Material) {
   ForEachTaggedMesh(this, Loop, PartTag,
                     [&](UStaticMeshComponent& Mesh) { Mesh.SetMaterial(Slot, Material); });

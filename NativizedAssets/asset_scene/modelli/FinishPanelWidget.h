@@ -5,6 +5,7 @@
 
 #include "CoreUObject/ConvertedClasses.h"
 #include "Shared/Runtime/ConvertedClass.h"
+#include "Shared/Runtime/TaggedMeshPass.h"
 #include "SlateCore/SlateColor.h"
 #include "UMG/UserWidget.h"
 #include "asset_scene/modelli/FinishPanelTable.h"
@@ -19,18 +20,6 @@ class UTextBlock;
 
 // The event-graph members of one looping action (a finish button or the close): what its last
 // run found. Nothing reads them between runs.
-struct FFinishLoopMembers {
-  TArray<AActor*> Actors;
-  TArray<UActorComponent*> Components;
-  AActor* Actor = nullptr;
-  UActorComponent* Component = nullptr;
-  UStaticMeshComponent* Mesh = nullptr;
-  bool bIsMesh = false;
-  int32 ActorCounter = 0;
-  int32 ActorIndex = 0;
-  int32 ComponentCounter = 0;
-  int32 ComponentIndex = 0;
-};
 
 class UFinishPanelWidget : public UUserWidget {
  public:
@@ -54,13 +43,13 @@ class UFinishPanelWidget : public UUserWidget {
   // The hover and unhover colours: K2Node_MakeStruct_SlateColor and _1.
   FSlateColor MakeStructSlateColors[2];
   // One set per looping action: 0 the close, n - 6 the button of event n.
-  FFinishLoopMembers LoopMembers[26];
+  FTaggedMeshPassMembers LoopMembers[26];
 
  private:
   void Close();
   // Puts Material on slot Slot of every valid static mesh tagged PartTag of every valid actor
   // tagged "interazione"; with the part tag None nothing matches (the inert button).
-  void ApplyFinish(FFinishLoopMembers& Loop, FName PartTag, int32 Slot,
+  void ApplyFinish(FTaggedMeshPassMembers& Loop, FName PartTag, int32 Slot,
                    UMaterialInterface* Material);
   void RunFinishButton(int32 Number);
 

@@ -1,0 +1,60 @@
+#pragma once
+// One pass over the static meshes that carry a component tag on every actor tagged
+// "interazione": the markers' hide, the panels' close and their finish action all walk the
+// scene this way, looking it up again by tags each time.
+
+#include "CoreUObject/Name.h"
+#include "Engine/Actor.h"
+#include "Engine/GameplayStatics.h"
+#include "Engine/StaticMeshComponent.h"
+#include "Shared/Runtime/EventGraph.h"
+
+// The event-graph temporaries of one pass, kept by the class that runs it.
+struct FTaggedMeshPassMembers {
+  TArray<AActor*> CallFunc_GetAllActorsWithTag_OutActors;
+  TArray<UActorComponent*> CallFunc_GetComponentsByTag_ReturnValue;
+  int32 Temp_int_Loop_Counter_Variable = 0;
+  int32 Temp_int_Array_Index_Variable = 0;
+  int32 Temp_int_Loop_Counter_Variable_1 = 0;
+  int32 Temp_int_Array_Index_Variable_1 = 0;
+  AActor* CallFunc_Array_Get_Item = nullptr;
+  UActorComponent* CallFunc_Array_Get_Item_1 = nullptr;
+  UStaticMeshComponent* K2Node_DynamicCast_AsStatic_Mesh_Component = nullptr;
+  bool K2Node_DynamicCast_bSuccess = false;
+};
+
+// Visits every valid static mesh tagged Tag of every valid actor tagged "interazione" in the
+// context's world. The actors are asked for once per pass.
+template <typename TVisit>
+void ForEachTaggedMesh(const UObject* WorldContext, FTaggedMeshPassMembers& Pass, FName Tag,
+                       TVisit&& Visit) {
+  static const FName Interazione("interazione");
+  GameplayStatics::GetAllActorsWithTag(WorldContext, Interazione,
+                                       Pass.CallFunc_GetAllActorsWithTag_OutActors);
+  const TArray<AActor*>& Actors = Pass.CallFunc_GetAllActorsWithTag_OutActors;
+  for (Pass.Temp_int_Loop_Counter_Variable = 0;
+       Pass.Temp_int_Loop_Counter_Variable < int32(Actors.size());
+       ++Pass.Temp_int_Loop_Counter_Variable) {
+    Pass.Temp_int_Array_Index_Variable = Pass.Temp_int_Loop_Counter_Variable;
+    GetArrayItemChecked(Actors, Pass.Temp_int_Array_Index_Variable, Pass.CallFunc_Array_Get_Item);
+    // An actor that is gone has no components: the previous actor's are not visited again.
+    Pass.CallFunc_GetComponentsByTag_ReturnValue.clear();
+    if (IsValid(Pass.CallFunc_Array_Get_Item)) {
+      Pass.CallFunc_GetComponentsByTag_ReturnValue =
+          Pass.CallFunc_Array_Get_Item->GetComponentsByTag(UActorComponent::StaticClass(), Tag);
+    }
+    const TArray<UActorComponent*>& Components = Pass.CallFunc_GetComponentsByTag_ReturnValue;
+    for (Pass.Temp_int_Loop_Counter_Variable_1 = 0;
+         Pass.Temp_int_Loop_Counter_Variable_1 < int32(Components.size());
+         ++Pass.Temp_int_Loop_Counter_Variable_1) {
+      Pass.Temp_int_Array_Index_Variable_1 = Pass.Temp_int_Loop_Counter_Variable_1;
+      GetArrayItemChecked(Components, Pass.Temp_int_Array_Index_Variable_1,
+                          Pass.CallFunc_Array_Get_Item_1);
+      GraphCast(Pass.CallFunc_Array_Get_Item_1, Pass.K2Node_DynamicCast_AsStatic_Mesh_Component,
+                Pass.K2Node_DynamicCast_bSuccess);
+      if (IsValid(Pass.K2Node_DynamicCast_AsStatic_Mesh_Component)) {
+        Visit(*Pass.K2Node_DynamicCast_AsStatic_Mesh_Component);
+      }
+    }
+  }
+}
