@@ -7,6 +7,8 @@
 #include <iostream>
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "Core/Log.h"
 #include "Engine/Controller.h"
 #include "Engine/Engine.h"
@@ -320,13 +322,12 @@ void FVisitorConsole::PrintScreen() {
     if (!Line.Text.empty()) Out << " \"" << OneLine(Line.Text) << "\"";
     if (Line.bHasColor) Out << " " << FormatChangeColor(Line.Color);
     if (Line.bClickable) Out << " [clickable]";
+    // Formatted apart from the stream, so that no precision is left behind on it.
     if (Line.Widget && Line.Widget->GetRenderOpacity() < 1.0f) {
-      Out << " opacity " << std::setprecision(2) << Line.Widget->GetRenderOpacity()
-          << std::defaultfloat;
+      Out << fmt::format(" opacity {:.2g}", Line.Widget->GetRenderOpacity());
     }
-    Out << " at " << std::fixed << std::setprecision(0) << Line.Geometry.Position.X << ","
-        << Line.Geometry.Position.Y << " size " << Line.Geometry.Size.X << "x"
-        << Line.Geometry.Size.Y << std::defaultfloat << "\n";
+    Out << fmt::format(" at {:.0f},{:.0f} size {:.0f}x{:.0f}\n", Line.Geometry.Position.X,
+                       Line.Geometry.Position.Y, Line.Geometry.Size.X, Line.Geometry.Size.Y);
   }
 }
 
@@ -340,19 +341,19 @@ void FVisitorConsole::PrintWhere() {
   }
   const FVector At = Pawn->GetActorLocation();
   const FRotator Look = Player->GetControlRotation();
-  Out << std::fixed << std::setprecision(2) << "standing at (" << At.X << ", " << At.Y << ", "
-      << At.Z << "), looking pitch " << Look.Pitch << " yaw " << Look.Yaw;
+  Out << fmt::format("standing at ({:.2f}, {:.2f}, {:.2f}), looking pitch {:.2f} yaw {:.2f}", At.X,
+                     At.Y, At.Z, Look.Pitch, Look.Yaw);
   // The floor plan's camera also tells how high it hangs and where the zoom is taking it.
   if (const auto* FloorPlan = Cast<planimetria_player_C>(Pawn)) {
     Out << ", arm ";
     if (IsValid(FloorPlan->SpringArm)) {
-      Out << FloorPlan->SpringArm->TargetArmLength;
+      Out << fmt::format("{:.2f}", FloorPlan->SpringArm->TargetArmLength);
     } else {
       Out << "none";
     }
-    Out << ", zoom target " << FloorPlan->zoomTargetValue;
+    Out << fmt::format(", zoom target {:.2f}", FloorPlan->zoomTargetValue);
   }
-  Out << std::defaultfloat << "\n";
+  Out << "\n";
 }
 
 void FVisitorConsole::PrintSettings() {

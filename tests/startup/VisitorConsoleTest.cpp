@@ -119,3 +119,20 @@ TEST(ControlCharacterTest, EscapedForTheTerminal) {
   };
   for (const auto& [Text, Escaped] : Cases) EXPECT_EQ(EscapeControlCharacters(Text), Escaped);
 }
+
+TEST_F(VisitorConsoleTest, ListingsLeaveNoNumberFormatBehind) {
+  // The screen and where listings format numbers their own way; the scene listing after them
+  // still prints the wardrobe's place as it does at first.
+  const std::string Output = RunScript(
+      "run open navigazione01\n"
+      "wait 0.1\n"
+      "scene armadio\n"
+      "screen\n"
+      "where\n"
+      "scene armadio\n");
+  const std::string Place = "armadio (animazione_C) at (250, 160, 0)";
+  const size_t First = Output.find(Place);
+  ASSERT_NE(First, std::string::npos) << Output;
+  EXPECT_NE(Output.find(Place, First + 1), std::string::npos) << Output;
+  EXPECT_NE(Output.find("standing at (0.00, 0.00, 90.00)"), std::string::npos) << Output;
+}
