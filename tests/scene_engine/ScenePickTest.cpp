@@ -1,58 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "CoreUObject/Property.h"
-#include "CoreUObject/Script.h"
 #include "Engine/Controller.h"
 #include "Engine/ScenePick.h"
 #include "Engine/ScenePointer.h"
+#include "PointerRecorder.h"
 #include "SceneTestWorld.h"
-
-namespace {
-
-// Records the pointer events of the components it is bound to, as "over A", "out A", "click A".
-class UPointerRecorder : public UObject {
-  DECLARE_ENGINE_CLASS(UPointerRecorder, UObject)
- public:
-  void Watch(UPrimitiveComponent* Component) {
-    const std::pair<FMulticastScriptDelegate*, const char*> Events[] = {
-        {&Component->OnBeginCursorOver, "RecordOver"},
-        {&Component->OnEndCursorOver, "RecordOut"},
-        {&Component->OnClicked, "RecordClick"}};
-    for (const auto& [Event, Function] : Events) {
-      FScriptDelegate Delegate;
-      Delegate.BindUFunction(this, FName(Function));
-      Event->AddUnique(Delegate);
-    }
-  }
-  TArray<std::string> Events;
-};
-
-template <int Kind>
-void ExecRecord(UObject* Context, FFrame& Stack, void*) {
-  UPrimitiveComponent* Touched = nullptr;
-  ReadPropertyArgument(Stack, &Touched, Stack.PropertyChainForCompiledIn);
-  static const char* const Words[] = {"over ", "out ", "click "};
-  static_cast<UPointerRecorder*>(Context)->Events.push_back(Words[Kind] + Touched->GetName());
-}
-
-void RegisterRecorderNatives(UClass* Class) {
-  const std::pair<const char*, FNativeFuncPtr> Functions[] = {{"RecordOver", &ExecRecord<0>},
-                                                              {"RecordOut", &ExecRecord<1>},
-                                                              {"RecordClick", &ExecRecord<2>}};
-  for (const auto& [Name, Thunk] : Functions) {
-    auto* Function = NewObject<UFunction>(Class, FName(Name), RF_Public);
-    Function->FunctionFlags = FUNC_Native | FUNC_Public;
-    Function->AddProperty(new FObjectProperty(FName("TouchedComponent"), CPF_Parm, 0,
-                                              UPrimitiveComponent::StaticClass()));
-    Function->Func = Thunk;
-    Class->AddFunctionToFunctionMap(Function);
-  }
-}
-
-}  // namespace
-
-IMPLEMENT_ENGINE_CLASS_WITH_NATIVES(UPointerRecorder, "/Script/SceneEngineTests", "PointerRecorder",
-                                    CLASS_None, "Engine", &RegisterRecorderNatives)
 
 namespace {
 

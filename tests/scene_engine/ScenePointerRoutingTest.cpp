@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "CoreUObject/Property.h"
-#include "CoreUObject/Script.h"
 #include "Engine/Controller.h"
 #include "Engine/Engine.h"
 #include "Engine/ScenePick.h"
@@ -10,50 +8,9 @@
 #include "Launch/EngineLoop.h"
 #include "Launch/EngineState.h"
 #include "Launch/ViewportInput.h"
+#include "PointerRecorder.h"
 #include "SceneTestContent.h"
 #include "UMG/GameViewport.h"
-
-namespace {
-
-// Records the scene pointer events of the components it watches, as "over", "out", "click".
-class USceneEventLog : public UObject {
-  DECLARE_ENGINE_CLASS(USceneEventLog, UObject)
- public:
-  void Watch(UPrimitiveComponent* Component) {
-    const std::pair<FMulticastScriptDelegate*, const char*> Events[] = {
-        {&Component->OnBeginCursorOver, "Over"},
-        {&Component->OnEndCursorOver, "Out"},
-        {&Component->OnClicked, "Click"}};
-    for (const auto& [Event, Function] : Events) {
-      FScriptDelegate Delegate;
-      Delegate.BindUFunction(this, FName(Function));
-      Event->AddUnique(Delegate);
-    }
-  }
-  TArray<std::string> Events;
-};
-
-template <int Kind>
-void ExecLog(UObject* Context, FFrame&, void*) {
-  static const char* const Words[] = {"over", "out", "click"};
-  static_cast<USceneEventLog*>(Context)->Events.push_back(Words[Kind]);
-}
-
-void RegisterEventLogNatives(UClass* Class) {
-  const std::pair<const char*, FNativeFuncPtr> Functions[] = {
-      {"Over", &ExecLog<0>}, {"Out", &ExecLog<1>}, {"Click", &ExecLog<2>}};
-  for (const auto& [Name, Thunk] : Functions) {
-    auto* Function = NewObject<UFunction>(Class, FName(Name), RF_Public);
-    Function->FunctionFlags = FUNC_Native | FUNC_Public;
-    Function->Func = Thunk;
-    Class->AddFunctionToFunctionMap(Function);
-  }
-}
-
-}  // namespace
-
-IMPLEMENT_ENGINE_CLASS_WITH_NATIVES(USceneEventLog, "/Script/SceneEngineTests", "SceneEventLog",
-                                    CLASS_None, "Engine", &RegisterEventLogNatives)
 
 namespace {
 
@@ -75,7 +32,7 @@ class ScenePointerRoutingTest : public ::testing::Test {
       }
     }
     ASSERT_NE(Cube, nullptr);
-    Log = NewObject<USceneEventLog>(World);
+    Log = NewObject<UPointerRecorder>(World);
     // Only the test refers to the log: rooted, it outlives the collections between frames.
     Log->AddToRoot();
     Log->Watch(Cube);
@@ -98,7 +55,7 @@ class ScenePointerRoutingTest : public ::testing::Test {
 
   SceneTest::FSceneTestContent Content{"scene-pointer"};
   UStaticMeshComponent* Cube = nullptr;
-  USceneEventLog* Log = nullptr;
+  UPointerRecorder* Log = nullptr;
 };
 
 TEST_F(ScenePointerRoutingTest, HoverClickAndTheViewTurningUnderAStillPointer) {
@@ -106,7 +63,7 @@ TEST_F(ScenePointerRoutingTest, HoverClickAndTheViewTurningUnderAStillPointer) {
   Input.MovePointerTo(CubeOnScreen());
   Input.PressKey(EKeys::LeftMouseButton);
   Input.ReleaseKey(EKeys::LeftMouseButton);
-  EXPECT_EQ(Log->Events, (TArray<std::string>{"over", "click"}));
+  EXPECT_EQ(Log->Events, (TArray<std::string>{"over faccia", "click faccia"}));
 
   // The view turns away under the still pointer, then back; a hidden cube still takes it.
   const FRotator Ahead = Player()->GetControlRotation();
@@ -115,14 +72,16 @@ TEST_F(ScenePointerRoutingTest, HoverClickAndTheViewTurningUnderAStillPointer) {
   Cube->SetVisibility(false);
   Player()->SetControlRotation(Ahead);
   Frames(2);
-  EXPECT_EQ(Log->Events, (TArray<std::string>{"over", "click", "out", "over"}));
+  EXPECT_EQ(Log->Events,
+            (TArray<std::string>{"over faccia", "click faccia", "out faccia", "over faccia"}));
 
   // Without collision the cube is no longer under the pointer.
   Cube->SetCollisionEnabled(ECollisionEnabled::NoCollision);
   Frames(1);
   Input.PressKey(EKeys::LeftMouseButton);
   Input.ReleaseKey(EKeys::LeftMouseButton);
-  EXPECT_EQ(Log->Events, (TArray<std::string>{"over", "click", "out", "over", "out"}));
+  EXPECT_EQ(Log->Events, (TArray<std::string>{"over faccia", "click faccia", "out faccia",
+                                              "over faccia", "out faccia"}));
 }
 
 }  // namespace
