@@ -85,9 +85,6 @@ TEST_F(FloorPlanVisitTest, ZoomInAndOutPanAndBackToTheLaunchMenu) {
                  Quoted((WorkDir / "visit.txt").string()));
   ASSERT_EQ(Result.ExitStatus, 0) << Result.Output;
   const std::string& Output = Result.Output;
-  std::vector<std::string> Lines;
-  std::istringstream Stream(Output);
-  for (std::string Line; std::getline(Stream, Line);) Lines.push_back(Line);
 
   // The key lines, in the order the visit produces them (each one the start of a line).
   const char* const KeyLines[] = {
@@ -112,12 +109,12 @@ TEST_F(FloorPlanVisitTest, ZoomInAndOutPanAndBackToTheLaunchMenu) {
       "map avvio",
   };
   std::vector<FWhere> Wheres;
-  size_t From = 0;
-  for (const std::string_view Key : KeyLines) {
-    while (From < Lines.size() && Lines[From].rfind(Key, 0) != 0) ++From;
-    ASSERT_LT(From, Lines.size()) << "missing, or out of order: " << Key << "\n" << Output;
-    if (Key == "standing at ") Wheres.push_back(ParseWhere(Lines[From]));
-    ++From;
+  const TestSupport::FKeyLines Found = TestSupport::FindKeyLinesInOrder(Output, KeyLines);
+  ASSERT_EQ(Found.Missing, "") << "missing, or out of order\n" << Output;
+  for (size_t Index = 0; Index < std::size(KeyLines); ++Index) {
+    if (std::string_view(KeyLines[Index]) == "standing at ") {
+      Wheres.push_back(ParseWhere(Found.Matched[Index]));
+    }
   }
   ASSERT_EQ(Wheres.size(), 4u);
   // Settled out towards the first target, 1000.

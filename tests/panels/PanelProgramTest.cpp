@@ -79,12 +79,8 @@ TEST(PanelProgramTest, WardrobeAndBedFinishesThenClose) {
       "    oggetto (StaticMeshComponent) visible, query and physics, materials [0] legno_rovere "
       "[1] ecopelle263",
   };
-  size_t From = 0;
-  for (const char* Key : KeyLines) {
-    const size_t At = Output.find(std::string("\n") + Key, From);
-    ASSERT_NE(At, std::string::npos) << "missing, or out of order: " << Key << "\n" << Output;
-    From = At + 1;
-  }
+  const TestSupport::FKeyLines Found = TestSupport::FindKeyLinesInOrder(Output, KeyLines);
+  ASSERT_EQ(Found.Missing, "") << "missing, or out of order\n" << Output;
   // Each close takes its panel off the screen before its first marker change (the order above).
   EXPECT_EQ(Output.find("no visible widget"), std::string::npos) << Output;
 }

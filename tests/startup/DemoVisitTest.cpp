@@ -46,10 +46,6 @@ TEST_F(DemoVisitTest, RunsFromTheIntroToTheQuit) {
   ASSERT_EQ(Result.ExitStatus, 0) << Result.Output;
   const std::string& Output = Result.Output;
 
-  std::vector<std::string> Lines;
-  std::istringstream Stream(Output);
-  for (std::string Line; std::getline(Stream, Line);) Lines.push_back(Line);
-
   // The key lines, in the order the visit produces them (each one the start of a line).
   const char* const KeyLines[] = {
       "> wait 3.1",
@@ -78,12 +74,8 @@ TEST_F(DemoVisitTest, RunsFromTheIntroToTheQuit) {
       "  > console command: quit",
       "  > the program quits",
   };
-  size_t From = 0;
-  for (const std::string_view Key : KeyLines) {
-    while (From < Lines.size() && Lines[From].rfind(Key, 0) != 0) ++From;
-    ASSERT_LT(From, Lines.size()) << "missing, or out of order: " << Key << "\n" << Output;
-    ++From;
-  }
+  const TestSupport::FKeyLines Found = TestSupport::FindKeyLinesInOrder(Output, KeyLines);
+  ASSERT_EQ(Found.Missing, "") << "missing, or out of order\n" << Output;
   // Nothing of the menu before the intro has ended; no errors or warnings.
   EXPECT_EQ(Output.substr(0, Output.find("> wait 3.1")).find("Camera Matrimoniale"),
             std::string::npos)

@@ -5,7 +5,10 @@
 
 #include <array>
 #include <cstdio>
+#include <span>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace TestSupport {
 
@@ -35,6 +38,30 @@ inline FRunResult RunCommand(const std::string& Command) {
   const int Status = ::pclose(Pipe);
   Result.ExitStatus = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
   return Result;
+}
+
+// The lines of a visit's output that start with each key, taken in order: Matched holds the line
+// each key found; Missing names the first key that is absent or out of order.
+struct FKeyLines {
+  std::vector<std::string> Matched;
+  std::string Missing;
+};
+
+inline FKeyLines FindKeyLinesInOrder(const std::string& Output, std::span<const char* const> Keys) {
+  std::vector<std::string> Lines;
+  std::istringstream Stream(Output);
+  for (std::string Line; std::getline(Stream, Line);) Lines.push_back(Line);
+  FKeyLines Found;
+  size_t From = 0;
+  for (const char* Key : Keys) {
+    while (From < Lines.size() && Lines[From].rfind(Key, 0) != 0) ++From;
+    if (From == Lines.size()) {
+      Found.Missing = Key;
+      return Found;
+    }
+    Found.Matched.push_back(Lines[From++]);
+  }
+  return Found;
 }
 
 }  // namespace TestSupport

@@ -71,10 +71,6 @@ TEST_F(WalkthroughVisitTest, IntoTheRoomAFewStepsAndBackToTheLaunchMenu) {
   ASSERT_EQ(Result.ExitStatus, 0) << Result.Output;
   const std::string& Output = Result.Output;
 
-  std::vector<std::string> Lines;
-  std::istringstream Stream(Output);
-  for (std::string Line; std::getline(Stream, Line);) Lines.push_back(Line);
-
   // The key lines, in the order the visit produces them (each one the start of a line).
   const char* const KeyLines[] = {
       "> click pulsante_avviaesperienza01",
@@ -103,12 +99,12 @@ TEST_F(WalkthroughVisitTest, IntoTheRoomAFewStepsAndBackToTheLaunchMenu) {
       "map avvio",
   };
   std::vector<std::string> Standing;
-  size_t From = 0;
-  for (const std::string_view Key : KeyLines) {
-    while (From < Lines.size() && Lines[From].rfind(Key, 0) != 0) ++From;
-    ASSERT_LT(From, Lines.size()) << "missing, or out of order: " << Key << "\n" << Output;
-    if (Key == "standing at ") Standing.push_back(Lines[From]);
-    ++From;
+  const TestSupport::FKeyLines Found = TestSupport::FindKeyLinesInOrder(Output, KeyLines);
+  ASSERT_EQ(Found.Missing, "") << "missing, or out of order\n" << Output;
+  for (size_t Index = 0; Index < std::size(KeyLines); ++Index) {
+    if (std::string_view(KeyLines[Index]) == "standing at ") {
+      Standing.push_back(Found.Matched[Index]);
+    }
   }
   ASSERT_EQ(Standing.size(), 2u);
   EXPECT_EQ(Standing[0].rfind("standing at (0.00, 0.00, 90.00)", 0), 0u) << Standing[0];
