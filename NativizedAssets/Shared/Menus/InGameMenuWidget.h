@@ -150,6 +150,24 @@ constexpr auto InGameMenuVariables(const char* BackLabel) {
                                             sizeof(FSlateColor), &FSlateColor::StaticStruct));
 }
 
+// The rows that both menu classes list after their used assets (and their HUDs again).
+inline constexpr CompactDependencyRow InGameMenuDependencies[] = {
+    LoadLater::Overlay,
+    LoadLater::WidgetSwitcher,
+    LoadBefore::SlateColor,
+    LoadLater::GameUserSettings,
+    LoadLater::KismetMathLibrary,
+    LoadLater::ESlateColorStylingMode,
+    LoadBefore::TextBlock,
+    LoadBefore::HorizontalBox,
+    LoadBefore::Button,
+    LoadLater::KismetSystemLibrary,
+    LoadLater::GameplayStatics,
+    LoadBefore::UserWidget,
+    LoadBefore::PointerToUberGraphFrame,
+    LoadBefore::WidgetAnimation,
+};
+
 // The rows that both in-game menu classes share, each under its own class.
 template <typename T>
 struct InGameMenuRows : ConvertedClass::DefaultRows<T> {
@@ -161,21 +179,5 @@ struct InGameMenuRows : ConvertedClass::DefaultRows<T> {
 #undef IN_GAME_MENU_EVENT
   static constexpr auto Variables = InGameMenuVariables<T>("testo_tornaalmenuprincipale");
   static_assert(Variables.size() == 55);
-  // Entries that ListClassDependencies appends after the variant's used assets.
-  static constexpr CompactDependencyRow OwnDependencies[] = {
-      {111, 0x02},  // Overlay
-      {112, 0x02},  // WidgetSwitcher
-      {27, 0x01},   // SlateColor
-      {28, 0x02},   // GameUserSettings
-      {16, 0x02},   // KismetMathLibrary
-      {36, 0x02},   // ESlateColorStylingMode
-      {37, 0x01},   // TextBlock
-      {32, 0x01},   // HorizontalBox
-      {33, 0x01},   // Button
-      {18, 0x02},   // KismetSystemLibrary
-      {31, 0x02},   // GameplayStatics
-      {1, 0x01},    // UserWidget
-      {38, 0x01},   // PointerToUberGraphFrame
-      {34, 0x01},   // WidgetAnimation
-  };
+  static constexpr auto& OwnDependencies = InGameMenuDependencies;
 };

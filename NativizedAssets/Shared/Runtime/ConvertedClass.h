@@ -21,8 +21,8 @@
 //                         &musica_C::ReceiveBeginPlay)};
 //     static constexpr std::array Variables = {
 //         CONVERTED_OBJECT_VARIABLE(Component, Audio, UAudioComponent)};
-//     static constexpr CompactDependencyRow UsedAssets[] = {{21, 0x02}};      // UsedAssetList
-//     static constexpr CompactDependencyRow OwnDependencies[] = {{8, 0x01}};  // after them
+//     static constexpr CompactDependencyRow UsedAssets[] = {LoadLater::musica_materiale};
+//     static constexpr CompactDependencyRow OwnDependencies[] = {LoadBefore::SceneComponent};
 //     static void InitializeClass(UDynamicClass* Class);  // templates, bindings, trees
 //   };
 //   DEFINE_CONVERTED_CLASS(musica_C)
@@ -52,6 +52,7 @@
 #include "Engine/Controller.h"
 #include "Engine/HUD.h"
 #include "Engine/Pawn.h"
+#include "Shared/Runtime/AssetDependencyNames.h"
 #include "Shared/Runtime/ClassRecords.h"
 #include "Shared/Runtime/DependencyLists.h"
 #include "UMG/UserWidget.h"

@@ -8,8 +8,8 @@
 
 #include "Engine/Actor.h"
 #include "Engine/StaticMeshComponent.h"
+#include "Shared/Runtime/AssetDependencyNames.h"
 #include "Shared/Runtime/ComponentBindings.h"
-#include "Shared/Runtime/DependencyLists.h"
 #include "Shared/Runtime/TaggedMeshPass.h"
 
 class UDynamicClass;
@@ -75,42 +75,6 @@ constexpr FComponentRow PlainRow(const char* Name, EComponentKind Kind, int32 Me
           .Member = Member,
           .bCanEverAffectNavigation = Kind == EComponentKind::StaticMesh};
 }
-
-// The dependency rows the interaction classes list, by what they name: types of the class's
-// members and its base load before the class (0x01), the rest may come later (0x02).
-namespace Dependency {
-inline constexpr CompactDependencyRow UserWidget{1, 0x02};
-inline constexpr CompactDependencyRow SceneComponent{8, 0x01};
-inline constexpr CompactDependencyRow StaticMeshComponent{9, 0x01};
-inline constexpr CompactDependencyRow Actor{11, 0x01};
-inline constexpr CompactDependencyRow HitResult{12, 0x01};
-inline constexpr CompactDependencyRow KismetMathLibrary{16, 0x02};
-inline constexpr CompactDependencyRow GameplayStatics{31, 0x02};
-inline constexpr CompactDependencyRow LatentActionInfo{35, 0x02};
-inline constexpr CompactDependencyRow PointerToUberGraphFrame{38, 0x01};
-inline constexpr CompactDependencyRow WidgetBlueprintLibrary{40, 0x02};
-inline constexpr CompactDependencyRow ActorComponent{82, 0x01};
-inline constexpr CompactDependencyRow KismetArrayLibrary{83, 0x02};
-inline constexpr CompactDependencyRow BillboardComponent{116, 0x01};
-inline constexpr CompactDependencyRow ActorSprite{117, 0x02};
-inline constexpr CompactDependencyRow MediaSoundComponent{118, 0x01};
-inline constexpr CompactDependencyRow MasterSoundClass{119, 0x02};
-inline constexpr CompactDependencyRow MediaPlayer{120, 0x01};
-inline constexpr CompactDependencyRow SynthComponent{121, 0x02};
-inline constexpr CompactDependencyRow FileMediaSource{122, 0x01};
-inline constexpr CompactDependencyRow PrimitiveComponent{124, 0x01};
-inline constexpr CompactDependencyRow Key{125, 0x01};
-inline constexpr CompactDependencyRow TimelineComponent{140, 0x01};
-inline constexpr CompactDependencyRow TimelineDirection{141, 0x01};
-inline constexpr CompactDependencyRow AudioComponent{144, 0x01};
-inline constexpr CompactDependencyRow SpotLightComponent{147, 0x01};
-// A used asset: a content object the class's code reads by position.
-constexpr CompactDependencyRow UsedAsset(int16_t TableIndex) {
-  return {TableIndex, 0x02};
-}
-inline constexpr CompactDependencyRow Plane = UsedAsset(114);
-inline constexpr CompactDependencyRow BasicShapeMaterial = UsedAsset(115);
-}  // namespace Dependency
 
 // One entry of the class's "ComponentDelegateBinding_1".
 using FBindingRow = FComponentBindingRow;

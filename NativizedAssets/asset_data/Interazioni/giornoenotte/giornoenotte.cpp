@@ -50,15 +50,15 @@ CONVERTED_CLASS_ROWS(giornoenotte_C) {
       MarkerRow("segnaletica", STRUCT_OFFSET(ThisClass, segnaletica)),
   };
   static constexpr FBindingRow Bindings[] = {{"segnaletica", "OnClicked", ClickHandler}};
-  static constexpr CompactDependencyRow UsedAssets[] = {Dependency::Plane,
-                                                        Dependency::UsedAsset(148)};
+  static constexpr CompactDependencyRow UsedAssets[] = {LoadLater::Plane,
+                                                        LoadLater::giornoenotte_materiale};
   static constexpr CompactDependencyRow OwnDependencies[] = {
-      Dependency::BillboardComponent,      Dependency::ActorSprite,
-      Dependency::StaticMeshComponent,     Dependency::SceneComponent,
-      Dependency::PrimitiveComponent,      Dependency::Key,
-      Dependency::GameplayStatics,         Dependency::LatentActionInfo,
-      Dependency::KismetMathLibrary,       Dependency::Actor,
-      Dependency::PointerToUberGraphFrame,
+      LoadBefore::BillboardComponent,      LoadLater::S_Actor,
+      LoadBefore::StaticMeshComponent,     LoadBefore::SceneComponent,
+      LoadBefore::PrimitiveComponent,      LoadBefore::Key,
+      LoadLater::GameplayStatics,          LoadLater::LatentActionInfo,
+      LoadLater::KismetMathLibrary,        LoadBefore::Actor,
+      LoadBefore::PointerToUberGraphFrame,
   };
   static void InitializeClass(UDynamicClass * Class) {
     AddComponentDelegateBinding(Class, Bindings);

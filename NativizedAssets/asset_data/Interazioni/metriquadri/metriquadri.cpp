@@ -52,14 +52,14 @@ CONVERTED_CLASS_ROWS(metriquadri_C) {
       LabelRow("segnaletica6", STRUCT_OFFSET(ThisClass, segnaletica6)),
   };
   static constexpr FBindingRow Bindings[] = {{"segnaleticabottone", "OnClicked", ClickHandler}};
-  static constexpr CompactDependencyRow UsedAssets[] = {Dependency::Plane,
-                                                        Dependency::UsedAsset(145)};
+  static constexpr CompactDependencyRow UsedAssets[] = {LoadLater::Plane,
+                                                        LoadLater::metriquadri_materiale};
   static constexpr CompactDependencyRow OwnDependencies[] = {
-      Dependency::BillboardComponent,      Dependency::ActorSprite,
-      Dependency::StaticMeshComponent,     Dependency::SceneComponent,
-      Dependency::PrimitiveComponent,      Dependency::Key,
-      Dependency::KismetMathLibrary,       Dependency::Actor,
-      Dependency::PointerToUberGraphFrame,
+      LoadBefore::BillboardComponent,      LoadLater::S_Actor,
+      LoadBefore::StaticMeshComponent,     LoadBefore::SceneComponent,
+      LoadBefore::PrimitiveComponent,      LoadBefore::Key,
+      LoadLater::KismetMathLibrary,        LoadBefore::Actor,
+      LoadBefore::PointerToUberGraphFrame,
   };
   static void InitializeClass(UDynamicClass * Class) {
     AddComponentDelegateBinding(Class, Bindings);

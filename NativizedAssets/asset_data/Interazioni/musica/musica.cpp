@@ -31,19 +31,19 @@ CONVERTED_CLASS_ROWS(musica_C) {
        "BndEvt__segnaletica_K2Node_ComponentBoundEvent_0_ComponentOnClickedSignature__"
        "DelegateSignature"},
   };
-  static constexpr CompactDependencyRow UsedAssets[] = {Dependency::Plane,
-                                                        Dependency::UsedAsset(143)};
+  static constexpr CompactDependencyRow UsedAssets[] = {LoadLater::Plane,
+                                                        LoadLater::musica_materiale};
   static constexpr CompactDependencyRow OwnDependencies[] = {
-      Dependency::BillboardComponent,
-      Dependency::ActorSprite,
-      Dependency::StaticMeshComponent,
-      Dependency::AudioComponent,
-      Dependency::SceneComponent,
-      Dependency::PrimitiveComponent,
-      Dependency::Key,
-      Dependency::KismetMathLibrary,
-      Dependency::Actor,
-      Dependency::PointerToUberGraphFrame,
+      LoadBefore::BillboardComponent,
+      LoadLater::S_Actor,
+      LoadBefore::StaticMeshComponent,
+      LoadBefore::AudioComponent,
+      LoadBefore::SceneComponent,
+      LoadBefore::PrimitiveComponent,
+      LoadBefore::Key,
+      LoadLater::KismetMathLibrary,
+      LoadBefore::Actor,
+      LoadBefore::PointerToUberGraphFrame,
   };
   static void InitializeClass(UDynamicClass * Class) {
     AddComponentDelegateBinding(Class, Bindings);

@@ -47,22 +47,22 @@ CONVERTED_CLASS_ROWS(videopopup_C) {
   };
   static constexpr FBindingRow Bindings[] = {{"segnaletica", "OnClicked", ClickHandler}};
   static constexpr CompactDependencyRow UsedAssets[] = {
-      Dependency::Plane, Dependency::UsedAsset(142), Dependency::BasicShapeMaterial};
+      LoadLater::Plane, LoadLater::videopopup_materiale, LoadLater::BasicShapeMaterial};
   static constexpr CompactDependencyRow OwnDependencies[] = {
-      Dependency::BillboardComponent,
-      Dependency::ActorSprite,
-      Dependency::StaticMeshComponent,
-      Dependency::MediaSoundComponent,
-      Dependency::MasterSoundClass,
-      Dependency::SceneComponent,
-      Dependency::PrimitiveComponent,
-      Dependency::Key,
-      Dependency::SynthComponent,
-      Dependency::MediaPlayer,
-      Dependency::FileMediaSource,
-      Dependency::KismetMathLibrary,
-      Dependency::Actor,
-      Dependency::PointerToUberGraphFrame,
+      LoadBefore::BillboardComponent,
+      LoadLater::S_Actor,
+      LoadBefore::StaticMeshComponent,
+      LoadBefore::MediaSoundComponent,
+      LoadLater::Master,
+      LoadBefore::SceneComponent,
+      LoadBefore::PrimitiveComponent,
+      LoadBefore::Key,
+      LoadLater::SynthComponent,
+      LoadBefore::MediaPlayer,
+      LoadBefore::FileMediaSource,
+      LoadLater::KismetMathLibrary,
+      LoadBefore::Actor,
+      LoadBefore::PointerToUberGraphFrame,
   };
   static void InitializeClass(UDynamicClass * Class) {
     AddComponentDelegateBinding(Class, Bindings);

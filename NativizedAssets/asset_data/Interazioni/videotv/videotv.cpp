@@ -39,20 +39,20 @@ CONVERTED_CLASS_ROWS(videotv_C) {
        .Mobility = Static},
       PlainRow("audio", EComponentKind::MediaSound, STRUCT_OFFSET(ThisClass, audio)),
   };
-  static constexpr CompactDependencyRow UsedAssets[] = {Dependency::Plane,
-                                                        Dependency::BasicShapeMaterial};
+  static constexpr CompactDependencyRow UsedAssets[] = {LoadLater::Plane,
+                                                        LoadLater::BasicShapeMaterial};
   static constexpr CompactDependencyRow OwnDependencies[] = {
-      Dependency::BillboardComponent,
-      Dependency::ActorSprite,
-      Dependency::StaticMeshComponent,
-      Dependency::MediaSoundComponent,
-      Dependency::MasterSoundClass,
-      Dependency::SceneComponent,
-      Dependency::MediaPlayer,
-      Dependency::SynthComponent,
-      Dependency::FileMediaSource,
-      Dependency::Actor,
-      Dependency::PointerToUberGraphFrame,
+      LoadBefore::BillboardComponent,
+      LoadLater::S_Actor,
+      LoadBefore::StaticMeshComponent,
+      LoadBefore::MediaSoundComponent,
+      LoadLater::Master,
+      LoadBefore::SceneComponent,
+      LoadBefore::MediaPlayer,
+      LoadLater::SynthComponent,
+      LoadBefore::FileMediaSource,
+      LoadBefore::Actor,
+      LoadBefore::PointerToUberGraphFrame,
   };
 };
 DEFINE_CONVERTED_CLASS(videotv_C)

@@ -84,34 +84,8 @@ CONVERTED_CLASS_ROWS(avvio_widget_C) {
                                         STRUCT_OFFSET(ThisClass, MakeStructSlateColorsFrom16),
                                         sizeof(FSlateColor), &FSlateColor::StaticStruct));
   static_assert(Variables.size() == 58);
-  static constexpr CompactDependencyRow UsedAssets[] = {
-      {19, 0x02},  // immagine01
-      {20, 0x02},  // immagine02
-      {21, 0x02},  // AvenirNextLTPro
-      {22, 0x02},  // MouseClick_Cue
-      {23, 0x02},  // immagine03
-      {24, 0x02},  // data_immagine05
-  };
-  static constexpr CompactDependencyRow OwnDependencies[] = {
-      {2, 0x01},   // Image
-      {25, 0x02},  // WidgetAnimationResult__DelegateSignature
-      {26, 0x02},  // PlayerController
-      {27, 0x01},  // SlateColor
-      {28, 0x02},  // GameUserSettings
-      {29, 0x02},  // UMGSequencePlayer
-      {30, 0x02},  // WidgetAnimationPlayCallbackProxy
-      {31, 0x02},  // GameplayStatics
-      {18, 0x02},  // KismetSystemLibrary
-      {32, 0x01},  // HorizontalBox
-      {33, 0x01},  // Button
-      {34, 0x01},  // WidgetAnimation
-      {35, 0x02},  // LatentActionInfo
-      {16, 0x02},  // KismetMathLibrary
-      {36, 0x02},  // ESlateColorStylingMode
-      {37, 0x01},  // TextBlock
-      {1, 0x01},   // UserWidget
-      {38, 0x01},  // PointerToUberGraphFrame
-  };
+  static constexpr auto& UsedAssets = AvvioWidgetUsedAssets;
+  static constexpr auto& OwnDependencies = AvvioWidgetDependencies;
   // The bindings, the widget tree and the intro fade.
   static void InitializeClass(UDynamicClass * Class);
 };

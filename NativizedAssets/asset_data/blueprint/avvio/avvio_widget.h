@@ -34,6 +34,32 @@ class UWidgetAnimationPlayCallbackProxy;
   MENU_TORNAAWINDOWS_HANDLERS(X)                                                                            \
   X(Callable, Finished_DB24A4FC44DDD594F4CEC3AC9C328F62)
 
+// The menu's dependency rows, which the launch HUD lists again after its own.
+inline constexpr CompactDependencyRow AvvioWidgetUsedAssets[] = {
+    LoadLater::immagine01,     LoadLater::immagine02, LoadLater::AvenirNextLTPro,
+    LoadLater::MouseClick_Cue, LoadLater::immagine03, LoadLater::data_immagine05,
+};
+inline constexpr CompactDependencyRow AvvioWidgetDependencies[] = {
+    LoadBefore::Image,
+    LoadLater::WidgetAnimationResult__DelegateSignature,
+    LoadLater::PlayerController,
+    LoadBefore::SlateColor,
+    LoadLater::GameUserSettings,
+    LoadLater::UMGSequencePlayer,
+    LoadLater::WidgetAnimationPlayCallbackProxy,
+    LoadLater::GameplayStatics,
+    LoadLater::KismetSystemLibrary,
+    LoadBefore::HorizontalBox,
+    LoadBefore::Button,
+    LoadBefore::WidgetAnimation,
+    LoadLater::LatentActionInfo,
+    LoadLater::KismetMathLibrary,
+    LoadLater::ESlateColorStylingMode,
+    LoadBefore::TextBlock,
+    LoadBefore::UserWidget,
+    LoadBefore::PointerToUberGraphFrame,
+};
+
 class avvio_widget_C : public UUserWidget {
   CONVERTED_CLASS_BODY(avvio_widget_C, UUserWidget)
  public:
