@@ -550,9 +550,3 @@ constexpr size_t FunctionIndex(std::string_view Name) {
   ConvertedClass::BoolRecord(                        \
       Name, Flags, sizeof(ThisClass),                \
       &ConvertedClass::SetBoolMember<size_t(STRUCT_OFFSET(ThisClass, Member))>)
-
-// A parameterless reflected event of ThisClass whose operation has the event's name.
-#define CONVERTED_EVENT(Kind, Name) \
-  ConvertedClass::Event<ThisClass>(#Name, ConvertedClass::EFunctionKind::Kind, &ThisClass::Name),
-// Declares the virtual event operation of a parameterless reflected event.
-#define DECLARE_EVENT_OPERATION(Kind, Name) virtual void Name();

@@ -9,7 +9,9 @@
 #include "Engine/Actor.h"
 #include "Engine/StaticMeshComponent.h"
 #include "Shared/Runtime/AssetDependencyNames.h"
+#include "Shared/Runtime/BoundEvents.h"
 #include "Shared/Runtime/ComponentBindings.h"
+#include "Shared/Runtime/ConvertedClass.h"
 #include "Shared/Runtime/TaggedMeshPass.h"
 
 class UDynamicClass;
@@ -107,6 +109,18 @@ void HideAllMarkers(const UObject* Context, FHideAllMarkersMembers& Members);
 // that is unset or no user widget shows nothing and leaves the markers clickable.
 void OpenFinishPanel(AActor* Opener, UClass* PanelClass, FHideAllMarkersMembers& Members);
 
+// The rows an interaction class does not declare: the "interazione" tag, no bindings, and an
+// initialiser that makes the binding object from the class's binding rows. A class that adds
+// templates declares its own InitializeClass and calls this one.
+template <typename T>
+struct InteractionRows : ConvertedClass::DefaultRows<T> {
+  static constexpr bool bInteractionTag = true;
+  static constexpr std::array<FComponentBindingRow, 0> Bindings{};
+  static void InitializeClass(UDynamicClass* Class) {
+    AddComponentDelegateBinding(Class, ConvertedClass::Rows<T>::Bindings);
+  }
+};
+
 }  // namespace InteractionFrame
 
 // The records of a class's HideAllMarkers members held in its member Frame (the lists are
@@ -142,8 +156,23 @@ void OpenFinishPanel(AActor* Opener, UClass* PanelClass, FHideAllMarkersMembers&
       CONVERTED_STRUCT_VARIABLE(GraphMember, K2Node_ComponentBoundEvent_ButtonPressed, FKey), \
       CONVERTED_BOOL_VARIABLE("Temp_bool_Variable", GraphMember, Temp_bool_Variable)
 
-// The post-load step of an interaction class over its component rows; declared by the class.
-#define DEFINE_INTERACTION_POST_LOAD(TClass)                                                \
+// The routines of an interaction class over its rows: the constructor that makes its components
+// and the post-load step.
+#define INTERACTION_CLASS_BODY(TClass) \
+  CONVERTED_CLASS_BODY(TClass, AActor) \
+ public:                               \
+  TClass();                            \
+  void PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph) override;
+// Opens the class's rows over the interaction defaults.
+#define INTERACTION_CLASS_ROWS(TClass) \
+  CONVERTED_CLASS_ROWS_FROM(TClass, InteractionFrame::InteractionRows<TClass>)
+// Generates the class's descriptor and routines from its rows; after INTERACTION_CLASS_ROWS.
+#define DEFINE_INTERACTION_CLASS(TClass)                                                    \
+  DEFINE_CONVERTED_CLASS(TClass)                                                            \
+  TClass::TClass() {                                                                        \
+    using TRows = ConvertedClass::Rows<TClass>;                                             \
+    InteractionFrame::ConstructActor(*this, TRows::Components, TRows::bInteractionTag);     \
+  }                                                                                         \
   void TClass::PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph) {             \
     InteractionFrame::MarkComponentsNative(*this, ConvertedClass::Rows<TClass>::Components, \
                                            OuterInstanceGraph);                             \

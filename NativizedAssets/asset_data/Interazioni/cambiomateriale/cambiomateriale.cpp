@@ -3,35 +3,14 @@
 using namespace InteractionFrame;
 
 namespace {
-constexpr const char* EndCursorOverHandler =
-    "BndEvt__segnelatica_K2Node_ComponentBoundEvent_1_ComponentEndCursorOverSignature__"
-    "DelegateSignature";
-constexpr const char* ClickHandler =
-    "BndEvt__segnelatica_K2Node_ComponentBoundEvent_5_ComponentOnClickedSignature__"
-    "DelegateSignature";
-constexpr const char* BeginCursorOverHandler =
-    "BndEvt__segnelatica_K2Node_ComponentBoundEvent_3_ComponentBeginCursorOverSignature__"
-    "DelegateSignature";
 constexpr EComponentMobility Stationary = EComponentMobility::Stationary;
 }  // namespace
 
-CONVERTED_CLASS_ROWS(cambiomateriale_C) {
+INTERACTION_CLASS_ROWS(cambiomateriale_C) {
   static constexpr const char* PackagePath =
       "/Game/asset_data/Interazioni/cambiomateriale/cambiomateriale";
   static constexpr ReflectedFunction<ThisClass> Functions[] = {
-      CursorEvent(
-          EndCursorOverHandler,
-          &ThisClass::
-              BndEvt__segnelatica_K2Node_ComponentBoundEvent_1_ComponentEndCursorOverSignature__DelegateSignature),
-      ClickEvent(
-          ClickHandler,
-          &ThisClass::
-              BndEvt__segnelatica_K2Node_ComponentBoundEvent_5_ComponentOnClickedSignature__DelegateSignature),
-      CursorEvent(
-          BeginCursorOverHandler,
-          &ThisClass::
-              BndEvt__segnelatica_K2Node_ComponentBoundEvent_3_ComponentBeginCursorOverSignature__DelegateSignature),
-  };
+      CAMBIOMATERIALE_EVENTS(BOUND_EVENT_RECORD)};
   static constexpr std::array Variables = {
       CONVERTED_OBJECT_VARIABLE(Component, Root, UBillboardComponent),
       CONVERTED_OBJECT_VARIABLE(Component, segnaletica, UStaticMeshComponent),
@@ -64,11 +43,7 @@ CONVERTED_CLASS_ROWS(cambiomateriale_C) {
        .Tag = "nome oggetto",
        .Mobility = Stationary},
   };
-  static constexpr FBindingRow Bindings[] = {
-      {"segnaletica", "OnEndCursorOver", EndCursorOverHandler},
-      {"segnaletica", "OnClicked", ClickHandler},
-      {"segnaletica", "OnBeginCursorOver", BeginCursorOverHandler},
-  };
+  static constexpr FBindingRow Bindings[] = {CAMBIOMATERIALE_EVENTS(BOUND_EVENT_BINDING)};
   static constexpr CompactDependencyRow UsedAssets[] = {LoadLater::Plane,
                                                         LoadLater::cambiomateriale_materiale};
   static constexpr CompactDependencyRow OwnDependencies[] = {
@@ -102,15 +77,7 @@ CONVERTED_CLASS_ROWS(cambiomateriale_C) {
     Class->ReferencedConvertedFields.push_back(cambiomateriale_widget_C::GetClassObject());
   }
 };
-DEFINE_CONVERTED_CLASS(cambiomateriale_C)
-
-using Rows = ConvertedClass::Rows<cambiomateriale_C>;
-
-cambiomateriale_C::cambiomateriale_C() {
-  ConstructActor(*this, Rows::Components, true);
-}
-
-DEFINE_INTERACTION_POST_LOAD(cambiomateriale_C)
+DEFINE_INTERACTION_CLASS(cambiomateriale_C)
 
 void cambiomateriale_C::
     BndEvt__segnelatica_K2Node_ComponentBoundEvent_1_ComponentEndCursorOverSignature__DelegateSignature(
