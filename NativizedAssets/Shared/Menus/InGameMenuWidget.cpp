@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr FMenuBinding Bindings[] = {IN_GAME_MENU_EVENTS(BOUND_EVENT_BINDING)};
+constexpr FComponentBindingRow Bindings[] = {IN_GAME_MENU_EVENTS(BOUND_EVENT_BINDING)};
 
 using FPanelState = std::pair<UWidget*, ESlateVisibility>;
 // Sets each listed panel, in order, whatever its state was.
@@ -40,8 +40,9 @@ UInGameMenuWidget::~UInGameMenuWidget() {
 }
 
 void InitializeInGameMenuClass(UDynamicClass* Class, const FInGameMenuVariantRow& Row) {
-  AddMenuBindings(Class, Bindings);
-  const FMenuTemplates Templates = AddMenuTemplates(Class, {"OpenMenu_INST", "CloseMenu_INST"});
+  AddComponentDelegateBinding(Class, Bindings);
+  const FWidgetClassTemplates Templates =
+      AddWidgetClassTemplates(Class, {"OpenMenu_INST", "CloseMenu_INST"});
   if (Templates.Tree) {
     BuildWidgetTree(Class, Templates.Tree, MakeInGameMenuTree(Row), MakeInGameMenuTreeStyle(Row));
   }
@@ -50,7 +51,7 @@ void InitializeInGameMenuClass(UDynamicClass* Class, const FInGameMenuVariantRow
 }
 
 void UInGameMenuWidget::InitializeConvertedWidget() {
-  InitializeMenuFromClass(this, 2);
+  InitializeWidgetFromClassTemplates(this, 2);
 }
 
 void UInGameMenuWidget::Construct() {

@@ -23,16 +23,16 @@
 #define MENU_DEFINE_WidgetEvent(...)
 #define MENU_DEFINE_Callable(...)
 #define MENU_DEFINE_Button(...)
-#define MENU_DEFINE_Hover(TClass, Name, Control, Event, Label, Colour)           \
-  void TClass::Name() {                                                          \
-    ColourMenuLabel(MakeStructSlateColor(Colour), Label, MENU_HOVER_OF_##Event); \
+#define MENU_DEFINE_Hover(TClass, Name, Control, Event, Label, Colour)            \
+  void TClass::Name() {                                                           \
+    ColourHoverLabel(MakeStructSlateColor(Colour), Label, MENU_HOVER_OF_##Event); \
   }
 #define MENU_DEFINE_Setting(TClass, Name, Control, Event, Statement) \
   void TClass::Name() {                                              \
     Statement;                                                       \
   }
-#define MENU_HOVER_OF_OnHovered EMenuHover::Hovered
-#define MENU_HOVER_OF_OnUnhovered EMenuHover::Unhovered
+#define MENU_HOVER_OF_OnHovered ELabelHover::Hovered
+#define MENU_HOVER_OF_OnUnhovered ELabelHover::Unhovered
 
 // Resolution buttons: unhover, hover and click of HD, half HD and full HD, with the colour
 // members of the six hover handlers.

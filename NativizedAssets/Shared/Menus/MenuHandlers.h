@@ -1,47 +1,18 @@
 #pragma once
-// Handler bodies that the three menus share: hover colouring of a label, the resolution and
-// quality buttons, and the bindings of button events to handlers.
+// What the launch menu and the in-game menu share besides their event rows: the widget-class
+// support, the display settings their rows apply, visibility of optional widgets, and the hover
+// colour members.
 
-#include <initializer_list>
-
-#include "CoreUObject/Object.h"
 #include "Shared/Menus/DisplaySettings.h"
 #include "Shared/Runtime/ComponentBindings.h"
 #include "Shared/Runtime/EventGraph.h"
+#include "Shared/Runtime/WidgetClassSupport.h"
 #include "SlateCore/SlateTypes.h"
 
-class UTextBlock;
-class UDynamicClass;
-class UPanelWidget;
 class UWidget;
-class UUserWidget;
-class UWidgetAnimation;
-class UWidgetTree;
-
-enum class EMenuHover { Hovered, Unhovered };
-
-// Writes red (hovered) or white (unhovered) into the handler's own colour member, then shows a
-// copy of it on the label when the label is valid.
-void ColourMenuLabel(FSlateColor& ColourMember, UTextBlock* Label, EMenuHover Hover);
 
 // Sets a widget's visibility when the widget is valid.
 void SetVisibilityIfValid(UWidget* Widget, ESlateVisibility Visibility);
-
-// One entry of a menu's component delegate bindings.
-using FMenuBinding = FComponentBindingRow;
-
-// The template objects of a menu class in its converted-subobject list: the widget tree at
-// position 0, then the animations in the order named.
-struct FMenuTemplates {
-  UWidgetTree* Tree = nullptr;
-  TArray<UWidgetAnimation*> Animations;
-};
-FMenuTemplates AddMenuTemplates(UDynamicClass* Class,
-                                std::initializer_list<const char*> Animations);
-
-// Gives a menu instance its copy of its class's tree and binds its animations
-// (InitializeConvertedWidget of every menu class).
-void InitializeMenuFromClass(UUserWidget* Menu, size_t AnimationCount);
 
 // The hover colour members of a menu class, set to the engine default when the menu is made and
 // released, last first, when it goes.
@@ -56,11 +27,4 @@ void DestroyMenuColours(TMenu& Menu) {
   for (int32 Number = TMenu::SlateColorMemberCount - 1; Number >= 0; --Number) {
     DestroySlateColor(Menu.MakeStructSlateColor(Number));
   }
-}
-
-// Creates "ComponentDelegateBinding_1" on the class with the given entries, in order.
-void AddMenuBindings(UDynamicClass* Class, const FMenuBinding* Entries, size_t Count);
-template <size_t N>
-void AddMenuBindings(UDynamicClass* Class, const FMenuBinding (&Entries)[N]) {
-  AddMenuBindings(Class, Entries, N);
 }

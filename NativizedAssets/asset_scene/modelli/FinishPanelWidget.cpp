@@ -4,8 +4,9 @@
 #include "Engine/Assets.h"
 #include "Engine/GameplayStatics.h"
 #include "Engine/StaticMeshComponent.h"
-#include "Shared/Menus/MenuHandlers.h"
+#include "Shared/Runtime/ComponentBindings.h"
 #include "Shared/Runtime/EventGraph.h"
+#include "Shared/Runtime/WidgetClassSupport.h"
 #include "Shared/Runtime/WidgetTreeData.h"
 #include "UMG/Button.h"
 #include "UMG/TextBlock.h"
@@ -21,7 +22,7 @@ using namespace FinishPanelEvents;
 template <EFinishPanelFamily Family>
 constexpr auto MakeBindings() {
   constexpr auto& FamilyEvents = Events<Family>;
-  std::array<FMenuBinding, FamilyEvents.size()> Bindings{};
+  std::array<FComponentBindingRow, FamilyEvents.size()> Bindings{};
   for (size_t Index = 0; Index < Bindings.size(); ++Index) {
     const FPanelEvent& Event = FamilyEvents[FamilyEvents.size() - 1 - Index];
     Bindings[Index] = {Event.Component.c_str(), Event.Delegate, Event.Name.c_str()};
@@ -45,7 +46,7 @@ UFinishPanelWidget::~UFinishPanelWidget() {
 }
 
 void UFinishPanelWidget::InitializeConvertedWidget() {
-  InitializeMenuFromClass(this, 0);
+  InitializeWidgetFromClassTemplates(this, 0);
 }
 
 void UFinishPanelWidget::RunEvent(int32 Number) {
@@ -54,10 +55,10 @@ void UFinishPanelWidget::RunEvent(int32 Number) {
       Close();
       return;
     case CloseHover:
-      ColourMenuLabel(MakeStructSlateColors[0], testo_chiudi, EMenuHover::Hovered);
+      ColourHoverLabel(MakeStructSlateColors[0], testo_chiudi, ELabelHover::Hovered);
       return;
     case CloseUnhover:
-      ColourMenuLabel(MakeStructSlateColors[1], testo_chiudi, EMenuHover::Unhovered);
+      ColourHoverLabel(MakeStructSlateColors[1], testo_chiudi, ELabelHover::Unhovered);
       return;
     default:
       RunFinishButton(Number);
@@ -105,13 +106,11 @@ void UFinishPanelWidget::Close() {
 
 void InitializeFinishPanelClass(UDynamicClass* Class, const FFinishPanelTable& Table) {
   if (Table.Identity.Family == EFinishPanelFamily::ThreeGroup) {
-    AddMenuBindings(Class, Bindings<EFinishPanelFamily::ThreeGroup>.data(),
-                    Bindings<EFinishPanelFamily::ThreeGroup>.size());
+    AddComponentDelegateBinding(Class, Bindings<EFinishPanelFamily::ThreeGroup>);
   } else {
-    AddMenuBindings(Class, Bindings<EFinishPanelFamily::TwoGroup>.data(),
-                    Bindings<EFinishPanelFamily::TwoGroup>.size());
+    AddComponentDelegateBinding(Class, Bindings<EFinishPanelFamily::TwoGroup>);
   }
-  const FMenuTemplates Templates = AddMenuTemplates(Class, {});
+  const FWidgetClassTemplates Templates = AddWidgetClassTemplates(Class, {});
   if (Templates.Tree) {
     BuildWidgetTree(Class, Templates.Tree, FinishPanelTree(Table), FinishPanelTreeStyle(Table));
   }

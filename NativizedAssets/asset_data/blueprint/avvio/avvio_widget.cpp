@@ -92,12 +92,12 @@ CONVERTED_CLASS_ROWS(avvio_widget_C) {
 DEFINE_CONVERTED_CLASS(avvio_widget_C)
 
 namespace {
-constexpr FMenuBinding Bindings[] = {AVVIO_WIDGET_EVENTS(BOUND_EVENT_BINDING)};
+constexpr FComponentBindingRow Bindings[] = {AVVIO_WIDGET_EVENTS(BOUND_EVENT_BINDING)};
 }  // namespace
 
 void ConvertedClass::Rows<avvio_widget_C>::InitializeClass(UDynamicClass* Class) {
-  AddMenuBindings(Class, Bindings);
-  const FMenuTemplates Templates = AddMenuTemplates(Class, {"dissolvenza_INST"});
+  AddComponentDelegateBinding(Class, Bindings);
+  const FWidgetClassTemplates Templates = AddWidgetClassTemplates(Class, {"dissolvenza_INST"});
   if (Templates.Tree)
     BuildWidgetTree(Class, Templates.Tree, AvvioWidgetTree(), AvvioWidgetTreeStyle());
   if (UWidgetAnimation* Intro = Templates.Animations[0]) BuildIntroFade(*Intro);
@@ -115,7 +115,7 @@ avvio_widget_C::~avvio_widget_C() {
 }
 
 void avvio_widget_C::InitializeConvertedWidget() {
-  InitializeMenuFromClass(this, 1);
+  InitializeWidgetFromClassTemplates(this, 1);
 }
 
 void avvio_widget_C::Construct() {
