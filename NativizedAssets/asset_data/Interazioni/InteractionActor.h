@@ -66,7 +66,7 @@ constexpr FComponentRow MarkerRow(const char* Name, int32 Member, int32 Material
           .Mesh = 0,
           .Material = Material,
           .CollisionProfile = "IgnoreOnlyPawn",
-          .Tag = "segnaletica",
+          .Tag = MarkerTagName,
           .bCastShadow = false};
 }
 
@@ -100,9 +100,8 @@ inline bool FlipFlop(bool& State) {
 // The working members of HideAllMarkers, kept by the classes whose click opens a panel.
 using FHideAllMarkersMembers = FTaggedMeshPassMembers;
 
-// Hides every static-mesh component tagged "segnaletica" of every actor tagged "interazione" in
-// the context's world and turns its collision off; only each marker's own flag changes.
-void HideAllMarkers(const UObject* Context, FHideAllMarkersMembers& Members);
+// The markers' hide, kept under the frame's name for the classes that run it.
+using ::HideAllMarkers;
 
 // Creates a widget of the panel class for the opener's world with no owning player and adds it
 // to the viewport at z-order 0; then, only when a panel was added, hides every marker. A class

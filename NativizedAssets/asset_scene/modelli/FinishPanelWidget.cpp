@@ -97,11 +97,7 @@ void UFinishPanelWidget::ApplyFinish(FTaggedMeshPassMembers& Loop, FName PartTag
 void UFinishPanelWidget::Close() {
   // The panel leaves the viewport before any marker changes; the rest runs on the removed panel.
   RemoveFromParent();
-  static const FName Segnaletica("segnaletica");
-  ForEachTaggedMesh(this, LoopMembers[0], Segnaletica, [](UStaticMeshComponent& Marker) {
-    Marker.SetVisibility(true, false);
-    Marker.SetCollisionEnabled(ECollisionEnabled::QueryAndPhysics);
-  });
+  ShowAllMarkers(this, LoopMembers[0]);
 }
 
 void InitializeFinishPanelClass(UDynamicClass* Class, const FFinishPanelTable& Table) {
