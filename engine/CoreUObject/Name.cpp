@@ -7,12 +7,6 @@
 
 namespace {
 
-std::string ToLowerAscii(std::string_view Text) {
-  std::string Lower(Text);
-  for (char& C : Lower) C = char(std::tolower(static_cast<unsigned char>(C)));
-  return Lower;
-}
-
 // Entry 0 is the empty text (None). Entries are never removed, so views stay valid.
 class FNameTable {
  public:
@@ -102,16 +96,6 @@ std::string FName::ToString() const {
   std::string Text = GetPlainNameString();
   if (Number != 0) Text += "_" + std::to_string(Number - 1);
   return Text;
-}
-
-int CompareTextIgnoreCase(std::string_view A, std::string_view B) {
-  const size_t N = std::min(A.size(), B.size());
-  for (size_t I = 0; I < N; ++I) {
-    const int CA = std::tolower(static_cast<unsigned char>(A[I]));
-    const int CB = std::tolower(static_cast<unsigned char>(B[I]));
-    if (CA != CB) return CA < CB ? -1 : 1;
-  }
-  return A.size() == B.size() ? 0 : (A.size() < B.size() ? -1 : 1);
 }
 
 int FName::Compare(const FName& A, const FName& B) {
