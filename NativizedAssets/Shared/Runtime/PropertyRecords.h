@@ -39,6 +39,8 @@ struct PropertyFlagSet {
   static constexpr uint64 GraphMember =
       CPF_NativeAccessSpecifierPublic | CPF_Transient | CPF_DuplicateTransient;
   static constexpr uint64 GraphDelegate = GraphMember | CPF_InstancedReference;
+  // A graph member that refers to a component.
+  static constexpr uint64 GraphComponent = GraphMember | CPF_InstancedReference;
   static constexpr uint64 Parameter = CPF_NativeAccessSpecifierPublic | CPF_Parm;
   static_assert(Widget == 0x001000000008000Cull && Component == 0x001000040008000Cull &&
                 Animation == 0x0010000000002014ull && Setting == 0x0010000000000005ull &&
@@ -85,6 +87,19 @@ constexpr ReflectedPropertyRecord DelegateRecord(const char* Name, uint64 Flags,
   ReflectedPropertyRecord Record = ValueRecord(Name, Flags, PTC_Delegate, Offset);
   Record.SignatureFunctionFunc = SignatureFunc;
   return Record;
+}
+
+// An array member of TElement values. Its element's record follows it in declaration order.
+template <typename TElement>
+constexpr ReflectedPropertyRecord ArrayRecord(const char* Name, uint64 Flags, int32 Offset) {
+  ReflectedPropertyRecord Record = ValueRecord(Name, Flags, PTC_Array, Offset);
+  Record.ArrayOps = &ScriptArrayOpsOf<TElement>;
+  return Record;
+}
+
+// The element record of an array of object references: the array's name, no flags, at 0.
+constexpr ReflectedPropertyRecord ObjectElementRecord(const char* Name, UClass* (*ClassFunc)()) {
+  return ObjectRecord(Name, CPF_None, 0, ClassFunc);
 }
 
 // A bool that occupies a whole byte: its position is what its set routine writes.
@@ -196,6 +211,10 @@ constexpr std::array<const ReflectedPropertyRecord*, Count> ReversedRecordList(
   ConvertedClass::ValueRecord(Name, Flags, TypeCode, STRUCT_OFFSET(ThisClass, Member))
 #define CONVERTED_INT_VARIABLE(Flags, Member) \
   CONVERTED_NAMED_VALUE_VARIABLE(#Member, Flags, PTC_Int, Member)
+// An array of references to TElement, then its element's record.
+#define CONVERTED_NAMED_OBJECT_ARRAY_VARIABLE(Name, Flags, Member, TElement)             \
+  ConvertedClass::ArrayRecord<TElement*>(Name, Flags, STRUCT_OFFSET(ThisClass, Member)), \
+      ConvertedClass::ObjectElementRecord(Name, &TElement::StaticClass)
 #define CONVERTED_STRUCT_VARIABLE(Flags, Member, TStruct)                        \
   ConvertedClass::StructRecord(#Member, Flags, STRUCT_OFFSET(ThisClass, Member), \
                                &TStruct::StaticStruct)
