@@ -54,6 +54,7 @@
 #include "Engine/Controller.h"
 #include "Engine/HUD.h"
 #include "Engine/Pawn.h"
+#include "Shared/Runtime/ConvertedWidget.h"
 #include "Shared/Runtime/DependencyLists.h"
 #include "Shared/Runtime/NativeThunks.h"
 #include "UMG/UserWidget.h"

@@ -15,7 +15,7 @@ class UDynamicClass;
 class UMaterialInterface;
 class UTextBlock;
 
-class UFinishPanelWidget : public UUserWidget {
+class UFinishPanelWidget : public UConvertedWidget {
  public:
   explicit UFinishPanelWidget(const FFinishPanelTable& InTable);
   ~UFinishPanelWidget() override;
