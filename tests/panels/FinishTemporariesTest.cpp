@@ -4,41 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "CoreUObject/Property.h"
+#include "../support/ReflectedValues.h"
+#include "CoreUObject/GarbageCollection.h"
 #include "Engine/BillboardComponent.h"
 #include "PanelFixture.h"
 
 using namespace PanelTest;
+using namespace ReflectedValues;
 
 namespace {
 
-class FinishTemporariesTest : public FPanelFixture {
- protected:
-  static const FProperty* Member(const UObject* Panel, const char* Name) {
-    return Panel->GetClass()->FindPropertyByName(FName(Name));
-  }
-  static int32 Int(const UObject* Panel, const char* Name) {
-    const auto* Property = dynamic_cast<const FIntProperty*>(Member(Panel, Name));
-    return Property ? *static_cast<const int32*>(Property->ContainerPtrToValuePtr(Panel)) : -1;
-  }
-  static bool Bool(const UObject* Panel, const char* Name) {
-    const auto* Property = dynamic_cast<const FBoolProperty*>(Member(Panel, Name));
-    return Property && Property->GetPropertyValue(Panel);
-  }
-  static UObject* Object(const UObject* Panel, const char* Name) {
-    const auto* Property = dynamic_cast<const FObjectProperty*>(Member(Panel, Name));
-    return Property ? Property->GetObjectPropertyValue(Panel) : nullptr;
-  }
-  static std::vector<UObject*> Array(UObject* Panel, const char* Name) {
-    std::vector<UObject*> Elements;
-    const auto* Property = dynamic_cast<const FArrayProperty*>(Member(Panel, Name));
-    if (!Property) return {nullptr};
-    for (int32 Index = 0; Index < Property->Num(Panel); ++Index) {
-      Elements.push_back(*static_cast<UObject**>(Property->GetElementPtr(Panel, Index)));
-    }
-    return Elements;
-  }
-};
+class FinishTemporariesTest : public FPanelFixture {};
 
 TEST_F(FinishTemporariesTest, TheFirstChairButtonKeepsItsLastClick) {
   // The last actor of the list has the chair's meshes, with a part of another kind between them.
@@ -52,21 +28,21 @@ TEST_F(FinishTemporariesTest, TheFirstChairButtonKeepsItsLastClick) {
   ASSERT_NE(Panel, nullptr);
   // Before any click every temporary is empty.
   EXPECT_EQ(Int(Panel, "Temp_int_Loop_Counter_Variable_3"), 0);
-  EXPECT_TRUE(Array(Panel, "CallFunc_GetAllActorsWithTag_OutActors_1").empty());
+  EXPECT_TRUE(References(Panel, "CallFunc_GetAllActorsWithTag_OutActors_1").empty());
 
   ASSERT_TRUE(ClickButton(1, 1));
   auto ExpectFirstButtonsClick = [&] {
-    EXPECT_EQ(Array(Panel, "CallFunc_GetAllActorsWithTag_OutActors_1"),
+    EXPECT_EQ(References(Panel, "CallFunc_GetAllActorsWithTag_OutActors_1"),
               (std::vector<UObject*>{Empty, Chair}));
     EXPECT_EQ(Int(Panel, "Temp_int_Loop_Counter_Variable_3"), 2);
     EXPECT_EQ(Int(Panel, "Temp_int_Array_Index_Variable_5"), 1);
-    EXPECT_EQ(Object(Panel, "CallFunc_Array_Get_Item_2"), Chair);
-    EXPECT_EQ(Array(Panel, "CallFunc_GetComponentsByTag_ReturnValue_1"),
+    EXPECT_EQ(Reference(Panel, "CallFunc_Array_Get_Item_2"), Chair);
+    EXPECT_EQ(References(Panel, "CallFunc_GetComponentsByTag_ReturnValue_1"),
               (std::vector<UObject*>{Seat, Icon, Back}));
     EXPECT_EQ(Int(Panel, "Temp_int_Loop_Counter_Variable_50"), 3);
     EXPECT_EQ(Int(Panel, "Temp_int_Array_Index_Variable_51"), 2);
-    EXPECT_EQ(Object(Panel, "CallFunc_Array_Get_Item_25"), Back);
-    EXPECT_EQ(Object(Panel, "K2Node_DynamicCast_AsStatic_Mesh_Component_12"), Back);
+    EXPECT_EQ(Reference(Panel, "CallFunc_Array_Get_Item_25"), Back);
+    EXPECT_EQ(Reference(Panel, "K2Node_DynamicCast_AsStatic_Mesh_Component_12"), Back);
     EXPECT_TRUE(Bool(Panel, "K2Node_DynamicCast_bSuccess_12"));
   };
   ExpectFirstButtonsClick();
@@ -77,7 +53,7 @@ TEST_F(FinishTemporariesTest, TheFirstChairButtonKeepsItsLastClick) {
   // and the close's set is untouched.
   ASSERT_TRUE(ClickButton(1, 2));
   ExpectFirstButtonsClick();
-  EXPECT_TRUE(Array(Panel, "CallFunc_GetAllActorsWithTag_OutActors").empty());
+  EXPECT_TRUE(References(Panel, "CallFunc_GetAllActorsWithTag_OutActors").empty());
   EXPECT_EQ(Int(Panel, "Temp_int_Loop_Counter_Variable"), 0);
 
   // Without the back's tag the part of another kind is the last one read: the failed cast
@@ -85,10 +61,20 @@ TEST_F(FinishTemporariesTest, TheFirstChairButtonKeepsItsLastClick) {
   Back->ComponentTags.clear();
   ASSERT_TRUE(ClickButton(1, 1));
   EXPECT_EQ(Int(Panel, "Temp_int_Loop_Counter_Variable_50"), 2);
-  EXPECT_EQ(Object(Panel, "CallFunc_Array_Get_Item_25"), Icon);
-  EXPECT_EQ(Object(Panel, "K2Node_DynamicCast_AsStatic_Mesh_Component_12"), nullptr);
+  EXPECT_EQ(Reference(Panel, "CallFunc_Array_Get_Item_25"), Icon);
+  EXPECT_EQ(Reference(Panel, "K2Node_DynamicCast_AsStatic_Mesh_Component_12"), nullptr);
   EXPECT_FALSE(Bool(Panel, "K2Node_DynamicCast_bSuccess_12"));
   EXPECT_TRUE(LogProblems().empty()) << EngineTest::Describe(LogProblems());
+
+  // The lists are references the collector sees: an actor that goes is cleared from them, and
+  // what is still in the world stays.
+  Empty->Destroy();
+  TickFrames(1);
+  CollectGarbage();
+  EXPECT_EQ(References(Panel, "CallFunc_GetAllActorsWithTag_OutActors_1"),
+            (std::vector<UObject*>{nullptr, Chair}));
+  EXPECT_EQ(References(Panel, "CallFunc_GetComponentsByTag_ReturnValue_1"),
+            (std::vector<UObject*>{Seat, Icon}));
 }
 
 }  // namespace
