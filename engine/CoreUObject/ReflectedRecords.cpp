@@ -138,7 +138,10 @@ void ConstructProperties(UStruct* Owner, const ReflectedPropertyRecord* const* R
   for (int32 Index = Count - 1; Index >= 0; --Index) {
     std::unique_ptr<FProperty> Property(ConstructPropertyFromRecord(*Records[Index]));
     if (auto* Array = dynamic_cast<FArrayProperty*>(Property.get())) {
-      if (Index > 0) Array->Inner.reset(ConstructPropertyFromRecord(*Records[--Index]));
+      // The element's record carries the array's name.
+      if (Index > 0 && FName(Records[Index - 1]->NameUTF8) == Array->GetFName()) {
+        Array->Inner.reset(ConstructPropertyFromRecord(*Records[--Index]));
+      }
       if (!Array->Inner) {
         UE_LOG("LogClass", ELogVerbosity::Error, "Array {} has no element record",
                Array->GetName());

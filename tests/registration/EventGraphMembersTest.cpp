@@ -8,11 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "Core/Log.h"
 #include "CoreUObject/ConvertedClasses.h"
+#include "CoreUObject/Package.h"
 #include "CoreUObject/Property.h"
+#include "CoreUObject/ReflectedRecords.h"
 #include "Engine/Actor.h"
 #include "Engine/StaticMeshComponent.h"
 #include "InputCore/Keys.h"
+#include "Shared/Runtime/PropertyRecords.h"
 
 namespace {
 
@@ -81,11 +85,14 @@ std::vector<std::string> NamesOf(const TArray<FProperty*>& Properties) {
   return Names;
 }
 
-const FProperty* FindOwn(const UClass* Class, const std::string& Name) {
-  for (const FProperty* Property : Class->GetOwnProperties()) {
+const FProperty* FindOwnIn(const UStruct* Owner, const std::string& Name) {
+  for (const FProperty* Property : Owner->GetOwnProperties()) {
     if (Property->GetName() == Name) return Property;
   }
   return nullptr;
+}
+const FProperty* FindOwn(const UClass* Class, const std::string& Name) {
+  return FindOwnIn(Class, Name);
 }
 
 }  // namespace
@@ -197,5 +204,66 @@ TEST(EventGraphMembersTest, MarkerFrame) {
        {static_cast<const FProperty*>(Touched), static_cast<const FProperty*>(Pressed),
         static_cast<const FProperty*>(Toggle)}) {
     EXPECT_EQ(Member->PropertyFlags & GraphMemberFlags, GraphMemberFlags) << Member->GetName();
+  }
+}
+
+// The engine reads an array's element from the record before it in a list; an array whose
+// element record is missing is reported and left out, and the records after it still count.
+TEST(EventGraphMembersTest, ArrayRecordsWithAndWithoutTheirElement) {
+  using namespace ConvertedClass;
+  struct FHolder {
+    TArray<AActor*> Actors;
+    int32 Count = 0;
+  };
+  static constexpr ReflectedPropertyRecord Element =
+      ObjectElementRecord("Attori", &AActor::StaticClass);
+  static constexpr ReflectedPropertyRecord Actors =
+      ArrayRecord<AActor*>("Attori", CPF_None, STRUCT_OFFSET(FHolder, Actors));
+  static constexpr ReflectedPropertyRecord Count =
+      ValueRecord("Conta", CPF_None, PTC_Int, STRUCT_OFFSET(FHolder, Count));
+  struct FCase {
+    const char* Name;
+    std::vector<const ReflectedPropertyRecord*> Records;
+    std::vector<std::string> Expected;
+    bool bReported;
+  };
+  const FCase Cases[] = {
+      {"element before its array", {&Count, &Element, &Actors}, {"Attori", "Conta"}, false},
+      {"no element record", {&Count, &Actors}, {"Conta"}, true},
+      {"the array first in the list", {&Actors, &Count}, {"Conta"}, true},
+  };
+  for (const FCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    FOutputLog::Get().Clear();
+    const FunctionParameterBlock Block = {
+        []() -> UObject* { return FindOrCreateTypePackage("/Temp/ArrayRecords"); },
+        nullptr,
+        Case.Name,
+        nullptr,
+        nullptr,
+        sizeof(FHolder),
+        Case.Records.data(),
+        int32(Case.Records.size()),
+        0x41,
+        FUNC_Native | FUNC_Public,
+        0,
+        0};
+    UFunction* Function = nullptr;
+    ConstructFunctionFromParams(&Function, Block);
+    ASSERT_NE(Function, nullptr);
+    EXPECT_EQ(NamesOf(Function->GetOwnProperties()), Case.Expected);
+    bool bReported = false;
+    for (const FLogLine& Line : FOutputLog::Get().Lines()) {
+      bReported = bReported || (Line.Verbosity == ELogVerbosity::Error &&
+                                Line.Message.find("Attori") != std::string::npos);
+    }
+    EXPECT_EQ(bReported, Case.bReported);
+    if (const auto* Array = dynamic_cast<const FArrayProperty*>(FindOwnIn(Function, "Attori"))) {
+      FHolder Holder;
+      AActor* Placeholder = nullptr;
+      Holder.Actors = {Placeholder, Placeholder};
+      EXPECT_EQ(Array->Num(&Holder), 2);
+      EXPECT_EQ(Array->GetElementPtr(&Holder, 1), &Holder.Actors[1]);
+    }
   }
 }
