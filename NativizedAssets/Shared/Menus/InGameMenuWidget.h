@@ -48,7 +48,7 @@ struct FInGameMenuVariantRow;
   X(Hover, BndEvt__Button_Exit_K2Node_ComponentBoundEvent_6_OnButtonHoverEvent__DelegateSignature,    \
     pulsante_chiudimenu, OnHovered, testo_chiudimenu, 0)
 
-class UInGameMenuWidget : public UUserWidget {
+class UInGameMenuWidget : public UConvertedWidget {
  public:
   static constexpr int32 SlateColorMemberCount = 22;
 

@@ -12,7 +12,7 @@
 // A kind of its own may carry more after the event, for a handler body made from the row (the
 // menus' hover and setting rows, Shared/Menus/MenuEvents.h).
 
-#include "Shared/Runtime/ClassRecords.h"
+#include "Shared/Runtime/FunctionRecords.h"
 
 #define DECLARE_BOUND_EVENT(Kind, Name, ...) BOUND_EVENT_DECLARE_##Kind(Name)
 // The record of ThisClass's handler; BOUND_EVENT_RECORD_OF names the class and the C++ class

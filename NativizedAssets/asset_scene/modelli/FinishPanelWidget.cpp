@@ -101,12 +101,14 @@ void UFinishPanelWidget::Close() {
 }
 
 void InitializeFinishPanelClass(UDynamicClass* Class, const FFinishPanelTable& Table) {
-  if (Table.Identity.Family == EFinishPanelFamily::ThreeGroup) {
-    AddComponentDelegateBinding(Class, Bindings<EFinishPanelFamily::ThreeGroup>);
-  } else {
-    AddComponentDelegateBinding(Class, Bindings<EFinishPanelFamily::TwoGroup>);
-  }
+  // The binding object, then the tree object, then the binding rows and the tree's widgets.
+  UComponentDelegateBinding* Binding = CreateComponentDelegateBinding(Class);
   const FWidgetClassTemplates Templates = AddWidgetClassTemplates(Class, {});
+  if (Table.Identity.Family == EFinishPanelFamily::ThreeGroup) {
+    FillComponentDelegateBinding(Binding, Bindings<EFinishPanelFamily::ThreeGroup>);
+  } else {
+    FillComponentDelegateBinding(Binding, Bindings<EFinishPanelFamily::TwoGroup>);
+  }
   if (Templates.Tree) {
     BuildWidgetTree(Class, Templates.Tree, FinishPanelTree(Table), FinishPanelTreeStyle(Table));
   }

@@ -67,8 +67,8 @@ inline constexpr CompactDependencyRow AvvioWidgetDependencies[] = {
     LoadBefore::PointerToUberGraphFrame,
 };
 
-class avvio_widget_C : public UUserWidget {
-  CONVERTED_CLASS_BODY(avvio_widget_C, UUserWidget)
+class avvio_widget_C : public UConvertedWidget {
+  CONVERTED_CLASS_BODY(avvio_widget_C, UConvertedWidget)
  public:
   avvio_widget_C();
   ~avvio_widget_C() override;
