@@ -149,16 +149,6 @@ class FinishPanelVisitTest : public FMarkerLevelFixture {
     }
     return nullptr;
   }
-
-  static bool ClickWidget(const std::string& Name) {
-    FGameViewport& Viewport = FGameViewport::Get();
-    const std::optional<FVector2D> Centre =
-        Viewport.GetWidgetCenter(Viewport.FindVisibleWidgetByName(FName(Name)));
-    if (!Centre) return false;
-    FViewportInput::Get().MovePointerTo(*Centre);
-    ClickHere();
-    return true;
-  }
 };
 
 // Every button of every panel: its label, its swatch and the material it puts on its part and
@@ -167,11 +157,11 @@ TEST_F(FinishPanelVisitTest, EveryButtonOfEveryPanelThroughItsMarker) {
   for (const auto& [PanelClass, Expected] : Panels) {
     SCOPED_TRACE(Expected.Class);
     ASSERT_TRUE(StartRoom(PanelClass, Expected));
-    ASSERT_TRUE(Click("punto.segnaletica"));
+    ASSERT_TRUE(ClickComponent("punto.segnaletica"));
     UFinishPanelWidget* Panel = ShownPanel();
     ASSERT_NE(Panel, nullptr);
     EXPECT_EQ(Panel->GetClass()->GetPathName(), PanelClass);
-    auto* Estraneo = Find<UStaticMeshComponent>("altro.estraneo");
+    auto* Estraneo = FindComponent<UStaticMeshComponent>("altro.estraneo");
     ASSERT_NE(Estraneo, nullptr);
     const std::string EstraneoBefore = MaterialOf(Estraneo, 0);
     for (int32 Group = 1; Group <= 2; ++Group) {
@@ -181,7 +171,7 @@ TEST_F(FinishPanelVisitTest, EveryButtonOfEveryPanelThroughItsMarker) {
           Panel->GetWidgetFromName(FName(Group == 1 ? "testo_oggetto01" : "testo_oggetto02")));
       ASSERT_NE(Title, nullptr);
       EXPECT_EQ(Title->GetText().ToString(), Spec.Title);
-      auto* Mesh = Find<UStaticMeshComponent>("mobile.parte" + std::to_string(Group));
+      auto* Mesh = FindComponent<UStaticMeshComponent>("mobile.parte" + std::to_string(Group));
       for (int32 Position = 1; Position <= 10; ++Position) {
         SCOPED_TRACE(Position);
         UButton* Button = Panel->FinishButton(Group, Position);
@@ -196,16 +186,16 @@ TEST_F(FinishPanelVisitTest, EveryButtonOfEveryPanelThroughItsMarker) {
         EXPECT_EQ(LabelOf(Button), Label);
         EXPECT_EQ(SwatchOf(Button), Finish + "_placeholder");
         const std::string OtherSlotBefore = MaterialOf(Mesh, 1 - Spec.Slot);
-        ASSERT_TRUE(ClickWidget(ButtonName(Group, Position)));
+        ASSERT_TRUE(Click(ButtonName(Group, Position)));
         EXPECT_EQ(MaterialOf(Mesh, Spec.Slot), Finish);
         EXPECT_EQ(MaterialOf(Mesh, 1 - Spec.Slot), OtherSlotBefore);
       }
     }
     EXPECT_EQ(MaterialOf(Estraneo, 0), EstraneoBefore);
     EXPECT_EQ(ShownPanel(), Panel) << "finish clicks leave the panel open";
-    ASSERT_TRUE(ClickWidget("pulsante_chiudimenu"));
+    ASSERT_TRUE(Click("pulsante_chiudimenu"));
     EXPECT_EQ(ShownPanel(), nullptr);
-    EXPECT_TRUE(Find<UStaticMeshComponent>("punto.segnaletica")->IsVisible());
+    EXPECT_TRUE(FindComponent<UStaticMeshComponent>("punto.segnaletica")->IsVisible());
     FViewportInput::Get().ReleaseAll();
     EngineLoop::Exit();
     bStarted = false;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../startup/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "CoreUObject/ConvertedClasses.h"
 #include "Engine/Actor.h"
 #include "Engine/Assets.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "../scene_engine/PointerRecorder.h"
-#include "../startup/EngineFixture.h"
 #include "Engine/Actor.h"
 #include "Engine/Pawn.h"
 #include "Engine/ScenePick.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
