@@ -6,6 +6,7 @@
 
 #include "../scene/MarkerLevelFixture.h"
 #include "Engine/Assets.h"
+#include "PanelFixture.h"
 #include "UMG/Button.h"
 #include "UMG/Image.h"
 #include "UMG/TextBlock.h"
@@ -14,6 +15,8 @@
 namespace {
 
 using namespace MarkerTest;
+using PanelTest::ButtonName;
+using PanelTest::ShownPanel;
 
 // What a group shows, written from the finish lists of the furniture maker's range; no part
 // means its buttons carry no finish.
@@ -86,12 +89,6 @@ std::string FinishAsset(const std::string& Label) {
   return "k" + Label.substr(1);
 }
 
-std::string ButtonName(int32 Group, int32 Position) {
-  char Name[32];
-  std::snprintf(Name, sizeof(Name), "pulsante_oggetto%02dcolore%02d", Group, Position);
-  return Name;
-}
-
 std::string MaterialOf(const UMeshComponent* Mesh, int32 Slot) {
   const UMaterialInterface* Material = Mesh ? Mesh->GetMaterial(Slot) : nullptr;
   return Material ? Material->GetName() : "none";
@@ -141,13 +138,6 @@ class FinishPanelVisitTest : public FMarkerLevelFixture {
     return StartLevel({Placed("cambiomateriale", "punto", {400, 0, 0}, json::object(),
                               {{"Scegli widget", PanelClass}}),
                        Furniture, Other});
-  }
-
-  static UFinishPanelWidget* ShownPanel() {
-    for (UUserWidget* Widget : FGameViewport::Get().GetWidgets()) {
-      if (auto* Panel = Cast<UFinishPanelWidget>(Widget)) return Panel;
-    }
-    return nullptr;
   }
 };
 
