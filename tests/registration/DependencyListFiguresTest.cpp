@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CoreUObject/ConvertedClasses.h"
+#include "asset_data/blueprint/avvio/AssetDependencyTable.h"
 
 namespace {
 
@@ -107,6 +108,8 @@ TEST(DependencyListFiguresTest, EachRegisteredListHoldsItsRowsAndFlagsInOrder) {
     for (const ClassDependencyEntry& Entry : List) {
       Rows.emplace_back(Entry.TableIndex, Entry.ClassDependency.Bits);
       EXPECT_EQ(Entry.CDODependency.Bits, 0x00) << Entry.TableIndex;
+      EXPECT_EQ(Entry.ObjectRef.ObjectName, GetNativeDependency(Entry.TableIndex).ObjectName);
+      EXPECT_EQ(Entry.ObjectRef.PackageName, GetNativeDependency(Entry.TableIndex).PackageName);
     }
     EXPECT_EQ(Rows, Case.Rows);
   }
