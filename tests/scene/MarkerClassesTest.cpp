@@ -208,6 +208,53 @@ TEST_F(MarkerClassesTest, MusicStopsThenRestartsFromTheBeginning) {
   EXPECT_LT(Music->GetPlaybackTime(), 0.05f);
 }
 
+// A song that has ended by itself still counts as on: the next click stops, the one after plays.
+TEST_F(MarkerClassesTest, AnEndedSongTakesTheStopClickFirst) {
+  ASSERT_TRUE(
+      StartLevel({Placed("musica", "radio", {400, 0, 0}, {{"musica", {{"sound", Song}}}})}));
+  auto* Music = FindComponent<UAudioComponent>("radio.musica");
+  ASSERT_TRUE(Music->IsPlaying());
+  AdvanceSeconds(185);
+  ASSERT_FALSE(Music->IsPlaying()) << "the song has ended";
+  ASSERT_TRUE(ClickComponent("radio.segnaletica"));
+  EXPECT_FALSE(Music->IsPlaying());
+  ASSERT_TRUE(ClickComponent("radio.segnaletica"));
+  EXPECT_TRUE(Music->IsPlaying());
+  EXPECT_LT(Music->GetPlaybackTime(), 0.05f);
+}
+
+// Without a sound the clicks play and stop nothing, and nothing is reported.
+TEST_F(MarkerClassesTest, MusicWithoutASoundTogglesQuietly) {
+  ASSERT_TRUE(StartLevel({Placed("musica", "radio", {400, 0, 0})}));
+  auto* Music = FindComponent<UAudioComponent>("radio.musica");
+  for (int Click = 0; Click < 3; ++Click) {
+    ASSERT_TRUE(ClickComponent("radio.segnaletica"));
+    TickFrames(1);
+    EXPECT_FALSE(Music->IsPlaying()) << Click;
+  }
+  EXPECT_TRUE(LogProblems().empty()) << EngineTest::Describe(LogProblems());
+}
+
+// With no player set, the clicks still show and hide the screen and start and stop its sound;
+// no video is opened.
+TEST_F(MarkerClassesTest, VideoWithoutAPlayerShowsAndHidesTheScreen) {
+  ASSERT_TRUE(StartLevel(
+      {Placed("videopopup", "video", {400, 0, 0}, {{"pannello", {{"location", {0, 0, -300}}}}},
+              {{"video_source", VideoSource}})}));
+  auto* Player = Cast<UMediaPlayer>(StaticLoadObject(nullptr, VideoPlayer));
+  const int32 Opens = Player->GetOpenCount();
+  auto* Sound = FindComponent<UMediaSoundComponent>("video.audio");
+  EXPECT_FALSE(FindComponent("video.pannello")->IsVisible());
+  ASSERT_TRUE(ClickComponent("video.segnaletica"));
+  EXPECT_TRUE(FindComponent("video.pannello")->IsVisible());
+  EXPECT_TRUE(Sound->IsPlaying());
+  ASSERT_TRUE(ClickComponent("video.segnaletica"));
+  EXPECT_FALSE(FindComponent("video.pannello")->IsVisible());
+  EXPECT_FALSE(Sound->IsPlaying());
+  EXPECT_EQ(Player->GetOpenCount(), Opens);
+  EXPECT_TRUE(LogProblems().empty()) << EngineTest::Describe(LogProblems());
+}
+
 TEST_F(MarkerClassesTest, AlwaysOnVideoRunsFromTheStartWithItsMarkerHidden) {
   ASSERT_TRUE(StartLevel({Placed(
       "videopopup", "video", {400, 0, 0}, {{"pannello", {{"location", {0, 0, -300}}}}},

@@ -413,3 +413,17 @@ TEST_P(InGameMenuTest, AMissingWidgetIsSkippedAndTheHandlerDoesTheRest) {
   EXPECT_TRUE(IsShown("pulsante_guida"));
   EXPECT_TRUE(LogProblems().empty()) << Describe(LogProblems());
 }
+
+// Taken off the screen and added back, the menu runs its construct step again: it opens on the
+// instructions as it did the first time.
+TEST_P(InGameMenuTest, AMenuAddedBackRunsItsConstructStepAgain) {
+  UInGameMenuWidget* Menu = VariantMenu();
+  ASSERT_NE(Menu, nullptr);
+  ASSERT_TRUE(ClickInTurn({"pulsante_chiudiistruzioni", "pulsante_menu"}));
+  ASSERT_NE(VisibilitiesOf(*Menu), DesktopVisibilities(EState::Instructions));
+  Menu->RemoveFromParent();
+  Menu->AddToViewport(0);
+  TickFrames(1);
+  EXPECT_EQ(VisibilitiesOf(*Menu), DesktopVisibilities(EState::Instructions));
+  EXPECT_TRUE(IsShown("pulsante_chiudiistruzioni"));
+}
