@@ -40,3 +40,35 @@ TEST(WardrobeVisitTest, BothDoorsStandOpenOneAndAHalfSecondsAfterTheClick) {
 }
 
 }  // namespace
+
+// From where the visitor enters, the door marker opens the doors and, still in reach with the
+// doors open, closes them again; the wardrobe's panel marker stays in reach too.
+TEST(WardrobeVisitTest, FromTheSpawnPointTheNextClickClosesTheDoors) {
+  const FRunResult Result = TestSupport::RunProgram({.Script = "wait 0.5\n"
+                                                               "click pulsante_chiudiistruzioni\n"
+                                                               "point armadio.segnaletica01\n"
+                                                               "click\n"
+                                                               "wait 1.5\n"
+                                                               "scene armadio\n"
+                                                               "point armadio.segnaletica01\n"
+                                                               "click\n"
+                                                               "wait 1.5\n"
+                                                               "scene armadio\n"
+                                                               "point armadio.segnaletica02\n"
+                                                               "click\n"
+                                                               "screen\n",
+                                                     .Map = "navigazione01"});
+  ASSERT_EQ(Result.ExitStatus, 0) << Result.Output;
+  const std::string& Output = Result.Output;
+  EXPECT_EQ(Output.find("off screen"), std::string::npos) << Output;
+  EXPECT_EQ(Output.find("behind the camera"), std::string::npos) << Output;
+  const char* const KeyLines[] = {
+      "    a_armadio_antasx (StaticMeshComponent) visible, query and physics, materials [0] "
+      "laccato_bianco [1] legno_rovere, yaw 90.0 #a_armadio_ante",
+      "    a_armadio_antasx (StaticMeshComponent) visible, query and physics, materials [0] "
+      "laccato_bianco [1] legno_rovere #a_armadio_ante",
+      "  > on the screen: a_armadio_widget_C",
+  };
+  const TestSupport::FKeyLines Found = TestSupport::FindKeyLinesInOrder(Output, KeyLines);
+  EXPECT_EQ(Found.Missing, "") << Output;
+}
