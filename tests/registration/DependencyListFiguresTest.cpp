@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,22 @@ struct FListCase {
   const char* PackagePath;
   FRows Rows;
 };
+
+// A finish panel's list: its used assets, which must exist before the class is created, then the
+// fourteen engine dependencies of both families.
+FRows PanelRows(std::initializer_list<int16> UsedAssets) {
+  FRows Rows;
+  for (int16 Index : UsedAssets) Rows.emplace_back(Index, 0x02);
+  const FRows Engine = {{81, 0x02}, {11, 0x02}, {82, 0x02}, {27, 0x01}, {9, 0x02},
+                        {31, 0x02}, {83, 0x02}, {16, 0x02}, {8, 0x02},  {36, 0x02},
+                        {37, 0x01}, {1, 0x01},  {38, 0x01}, {33, 0x01}};
+  Rows.insert(Rows.end(), Engine.begin(), Engine.end());
+  return Rows;
+}
+constexpr std::initializer_list<int16> WoodPanelAssets = {21, 22, 84, 85, 86, 87, 88, 89, 90, 91,
+                                                          70, 97, 96, 93, 94, 95, 98, 99, 92};
+constexpr std::initializer_list<int16> LeatherPanelAssets = {
+    21, 22, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 78, 72, 74, 73, 71, 75, 76, 77, 80, 79};
 
 const FListCase ListCases[] = {
     {"/Game/asset_data/blueprint/avvio/avvio_controller",
@@ -54,46 +71,13 @@ const FListCase ListCases[] = {
       {23, 0x02}, {24, 0x02},  {111, 0x02}, {112, 0x02}, {27, 0x01},  {28, 0x02},
       {16, 0x02}, {36, 0x02},  {37, 0x01},  {32, 0x01},  {33, 0x01},  {18, 0x02},
       {31, 0x02}, {1, 0x01},   {38, 0x01},  {34, 0x01}}},
-    // The finish panels: their used assets, which must exist before the class is created, then
-    // the fourteen engine dependencies of both families.
-    {"/Game/asset_scene/modelli/armadio/a_armadio_widget",
-     {{21, 0x02}, {22, 0x02}, {84, 0x02}, {85, 0x02}, {86, 0x02}, {87, 0x02}, {88, 0x02},
-      {89, 0x02}, {90, 0x02}, {91, 0x02}, {70, 0x02}, {97, 0x02}, {96, 0x02}, {93, 0x02},
-      {94, 0x02}, {95, 0x02}, {98, 0x02}, {99, 0x02}, {92, 0x02}, {81, 0x02}, {11, 0x02},
-      {82, 0x02}, {27, 0x01}, {9, 0x02},  {31, 0x02}, {83, 0x02}, {16, 0x02}, {8, 0x02},
-      {36, 0x02}, {37, 0x01}, {1, 0x01},  {38, 0x01}, {33, 0x01}}},
-    {"/Game/asset_scene/modelli/a_portavaligia_widget",
-     {{21, 0x02}, {22, 0x02}, {84, 0x02}, {85, 0x02}, {86, 0x02}, {87, 0x02}, {88, 0x02},
-      {89, 0x02}, {90, 0x02}, {91, 0x02}, {70, 0x02}, {97, 0x02}, {96, 0x02}, {93, 0x02},
-      {94, 0x02}, {95, 0x02}, {98, 0x02}, {99, 0x02}, {92, 0x02}, {81, 0x02}, {11, 0x02},
-      {82, 0x02}, {27, 0x01}, {9, 0x02},  {31, 0x02}, {83, 0x02}, {16, 0x02}, {8, 0x02},
-      {36, 0x02}, {37, 0x01}, {1, 0x01},  {38, 0x01}, {33, 0x01}}},
-    {"/Game/asset_scene/modelli/a_scrivania_widget",
-     {{21, 0x02}, {22, 0x02}, {84, 0x02}, {85, 0x02}, {86, 0x02}, {87, 0x02}, {88, 0x02},
-      {89, 0x02}, {90, 0x02}, {91, 0x02}, {70, 0x02}, {97, 0x02}, {96, 0x02}, {93, 0x02},
-      {94, 0x02}, {95, 0x02}, {98, 0x02}, {99, 0x02}, {92, 0x02}, {81, 0x02}, {11, 0x02},
-      {82, 0x02}, {27, 0x01}, {9, 0x02},  {31, 0x02}, {83, 0x02}, {16, 0x02}, {8, 0x02},
-      {36, 0x02}, {37, 0x01}, {1, 0x01},  {38, 0x01}, {33, 0x01}}},
+    {"/Game/asset_scene/modelli/armadio/a_armadio_widget", PanelRows(WoodPanelAssets)},
+    {"/Game/asset_scene/modelli/a_portavaligia_widget", PanelRows(WoodPanelAssets)},
+    {"/Game/asset_scene/modelli/a_scrivania_widget", PanelRows(WoodPanelAssets)},
     {"/Game/asset_scene/modelli/a_comodino_widget",
-     {{21, 0x02}, {22, 0x02}, {84, 0x02}, {85, 0x02}, {86, 0x02}, {87, 0x02}, {88, 0x02},
-      {89, 0x02}, {90, 0x02}, {91, 0x02}, {70, 0x02}, {92, 0x02}, {93, 0x02}, {94, 0x02},
-      {95, 0x02}, {96, 0x02}, {97, 0x02}, {98, 0x02}, {99, 0x02}, {81, 0x02}, {11, 0x02},
-      {82, 0x02}, {27, 0x01}, {9, 0x02},  {31, 0x02}, {83, 0x02}, {16, 0x02}, {8, 0x02},
-      {36, 0x02}, {37, 0x01}, {1, 0x01},  {38, 0x01}, {33, 0x01}}},
-    {"/Game/asset_scene/modelli/a_lettosingolo_widget",
-     {{21, 0x02}, {22, 0x02}, {60, 0x02}, {61, 0x02}, {62, 0x02}, {63, 0x02}, {64, 0x02},
-      {65, 0x02}, {66, 0x02}, {67, 0x02}, {68, 0x02}, {69, 0x02}, {70, 0x02}, {78, 0x02},
-      {72, 0x02}, {74, 0x02}, {73, 0x02}, {71, 0x02}, {75, 0x02}, {76, 0x02}, {77, 0x02},
-      {80, 0x02}, {79, 0x02}, {81, 0x02}, {11, 0x02}, {82, 0x02}, {27, 0x01}, {9, 0x02},
-      {31, 0x02}, {83, 0x02}, {16, 0x02}, {8, 0x02},  {36, 0x02}, {37, 0x01}, {1, 0x01},
-      {38, 0x01}, {33, 0x01}}},
-    {"/Game/asset_scene/modelli/a_sedia_widget",
-     {{21, 0x02}, {22, 0x02}, {60, 0x02}, {61, 0x02}, {62, 0x02}, {63, 0x02}, {64, 0x02},
-      {65, 0x02}, {66, 0x02}, {67, 0x02}, {68, 0x02}, {69, 0x02}, {70, 0x02}, {78, 0x02},
-      {72, 0x02}, {74, 0x02}, {73, 0x02}, {71, 0x02}, {75, 0x02}, {76, 0x02}, {77, 0x02},
-      {80, 0x02}, {79, 0x02}, {81, 0x02}, {11, 0x02}, {82, 0x02}, {27, 0x01}, {9, 0x02},
-      {31, 0x02}, {83, 0x02}, {16, 0x02}, {8, 0x02},  {36, 0x02}, {37, 0x01}, {1, 0x01},
-      {38, 0x01}, {33, 0x01}}},
+     PanelRows({21, 22, 84, 85, 86, 87, 88, 89, 90, 91, 70, 92, 93, 94, 95, 96, 97, 98, 99})},
+    {"/Game/asset_scene/modelli/a_lettosingolo_widget", PanelRows(LeatherPanelAssets)},
+    {"/Game/asset_scene/modelli/a_sedia_widget", PanelRows(LeatherPanelAssets)},
 };
 
 TEST(DependencyListFiguresTest, EachRegisteredListHoldsItsRowsAndFlagsInOrder) {
