@@ -45,6 +45,7 @@
 // timelines, the class's component delegate bindings, BeginPlay.
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "Core/Math.h"
@@ -81,6 +82,9 @@ struct FLevelDescription {
   TArray<FPlacedActor> Actors;
   TArray<std::string> StreamingLevels;
 };
+
+// [x, y, z] of finite numbers that a float holds; nothing, with what is wrong, otherwise.
+std::optional<FVector> ReadLevelVector(const nlohmann::json& Value, std::string& OutProblem);
 
 // Map names are plain identifiers, so that no name can reach outside the Maps folder.
 bool IsSafeMapName(const std::string& Name);
