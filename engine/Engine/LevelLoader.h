@@ -63,10 +63,10 @@ struct FPlacedActor {
   // Which of the three the level gives; only those are set on the root.
   bool bHasLocation = false, bHasRotation = false, bHasScale = false;
   TArray<FName> Tags;
-  // Component name -> settings, as in the format above.
-  nlohmann::json Components = nlohmann::json::object();
-  // Instance variables by reflected name.
-  nlohmann::json Variables = nlohmann::json::object();
+  // Component name -> settings, as in the format above, in file order.
+  nlohmann::ordered_json Components = nlohmann::ordered_json::object();
+  // Instance variables by reflected name, in file order.
+  nlohmann::ordered_json Variables = nlohmann::ordered_json::object();
   // "actors[N]", for errors.
   std::string Where;
 };
@@ -84,7 +84,8 @@ struct FLevelDescription {
 };
 
 // [x, y, z] of finite numbers that a float holds; nothing, with what is wrong, otherwise.
-std::optional<FVector> ReadLevelVector(const nlohmann::json& Value, std::string& OutProblem);
+std::optional<FVector> ReadLevelVector(const nlohmann::ordered_json& Value,
+                                       std::string& OutProblem);
 
 // Map names are plain identifiers, so that no name can reach outside the Maps folder.
 bool IsSafeMapName(const std::string& Name);

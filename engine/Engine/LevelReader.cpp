@@ -8,7 +8,7 @@
 #include "Core/JsonFile.h"
 #include "Core/Log.h"
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "MediaAssets/MediaPlayer.h"
 #include "MediaAssets/MediaSoundComponent.h"
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 namespace {
 
