@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <unordered_set>
 
 #include "Core/JsonFile.h"
 #include "Core/Log.h"
@@ -96,8 +97,10 @@ class FPlacedActorSettings {
         Report(Placed.Where, "the actor has no root component to place");
       }
     }
+    // One pass over the tags, however many the level gives.
+    std::unordered_set<FName> Present(Actor.Tags.begin(), Actor.Tags.end());
     for (FName Tag : Placed.Tags) {
-      if (!Actor.ActorHasTag(Tag)) Actor.Tags.push_back(Tag);
+      if (Present.insert(Tag).second) Actor.Tags.push_back(Tag);
     }
     for (const auto& [Name, Value] : Placed.Variables.items()) {
       SetVariable(Actor, Name, Value, Placed.Where + ".variables." + Name);
