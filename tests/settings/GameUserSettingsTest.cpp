@@ -375,4 +375,58 @@ TEST_F(GameUserSettingsTest, WriteThatCannotReplaceTheTargetLeavesNoTemporaryFil
   EXPECT_TRUE(TemporaryFiles().empty());
 }
 
+// A settings file that is there but cannot be read is kept as it is: applying reaches the
+// engine, and the one warning names the file and the reason.
+struct FUnreadableFileCase {
+  const char* Name;
+  const char* Reason;
+  // Makes the file at Path unreadable; false when it cannot here.
+  bool (*MakeUnreadable)(const fs::path& Path);
+};
+const FUnreadableFileCase UnreadableFiles[] = {
+    {"Oversized", "larger than",
+     [](const fs::path& Path) {
+       std::ofstream Out(Path, std::ios::binary | std::ios::app);
+       for (int Line = 0; Line < 60'000; ++Line) Out << "[Altro" << Line << "]\nChiave=1\n";
+       return true;
+     }},
+    {"NoPermission", "Permission denied",
+     [](const fs::path& Path) {
+       fs::permissions(Path, fs::perms::none);
+       return ::geteuid() != 0;  // root reads it all the same
+     }},
+};
+
+class UnreadableSettingsFileTest : public GameUserSettingsTest,
+                                   public ::testing::WithParamInterface<FUnreadableFileCase> {};
+
+TEST_P(UnreadableSettingsFileTest, IsKeptByEveryApplyWithOneWarning) {
+  WriteSettingsFile(
+      "[/Script/Engine.GameUserSettings]\nResolutionSizeX=1280\n"
+      "ResolutionSizeY=720\n[Altro]\nChiave=tenuta\n");
+  if (!GetParam().MakeUnreadable(SettingsFile())) GTEST_SKIP() << "the file stays readable here";
+  const auto Size = fs::file_size(SettingsFile());
+  const auto Mode = fs::status(SettingsFile()).permissions();
+
+  UGameUserSettings* Settings = LoadFresh();
+  Settings->SetScreenResolution({1536, 864});
+  Settings->ApplySettings(false);
+  Settings->SetShadowQuality(1);
+  Settings->ApplySettings(false);
+
+  EXPECT_EQ(FEngine::Get().GetSystemResolution(), (FIntPoint{1536, 864}));
+  EXPECT_EQ(Settings->AppliedQuality.Shadow, 1);
+  EXPECT_EQ(fs::file_size(SettingsFile()), Size);
+  EXPECT_EQ(fs::status(SettingsFile()).permissions(), Mode);
+  EXPECT_TRUE(TemporaryFiles().empty());
+  EXPECT_EQ(CountLines(ELogVerbosity::Warning, "is kept as it is"), 1);
+  EXPECT_EQ(CountLines(ELogVerbosity::Warning, SettingsFile().string() + "' is kept"), 1);
+  EXPECT_EQ(CountLines(ELogVerbosity::Warning, GetParam().Reason), 2);  // at start, then on apply
+  fs::permissions(SettingsFile(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_NE(ReadSettingsFile().find("Chiave=tenuta"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnreadableSettingsFileTest, ::testing::ValuesIn(UnreadableFiles),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
 }  // namespace
