@@ -16,6 +16,9 @@
 #include "Engine/Assets.h"
 #include "Engine/AudioComponent.h"
 #include "Engine/BillboardComponent.h"
+#include "Engine/Controller.h"
+#include "Engine/HUD.h"
+#include "Engine/Pawn.h"
 #include "Engine/SpotLightComponent.h"
 #include "Engine/StaticMeshComponent.h"
 #include "Engine/World.h"
@@ -29,13 +32,32 @@ namespace {
 UClass* FindEngineClass(const std::string& Path);
 UClass* FindClassObject(const std::string& Path);
 
-UClass* LoadClassOrReport(const std::string& Path, const char* What) {
+UClass* LoadClassByPath(const std::string& Path) {
   if (Path.empty()) return nullptr;
-  UClass* Class = FindEngineClass(Path);
-  if (!Class) Class = StaticLoadClass(Path);
-  // A class made in the process but registered nowhere: its first instance completes it.
-  if (!Class) Class = FindClassObject(Path);
-  if (!Class) UE_LOG("LogLoad", ELogVerbosity::Error, "Cannot load {} class '{}'", What, Path);
+  if (UClass* Class = FindEngineClass(Path)) return Class;
+  // A converted class is built with its package; the caller reports a path that names none.
+  if (const FName Package(PackagePathFromObjectPath(Path), FNAME_Find); !Package.IsNone()) {
+    LoadConvertedClassPackage(Package);
+  }
+  // Also a class made in the process but registered nowhere: its first instance completes it.
+  return FindClassObject(Path);
+}
+
+// The class a level entry names ("Kind" with its article), which must be Base or derive from it;
+// null, with one error naming the file and the entry, when it cannot be loaded or is of another
+// kind.
+UClass* LoadClassOfKind(const FLevelDescription& Level, const std::string& Where,
+                        const std::string& Path, UClass* Base, const char* Kind) {
+  if (Path.empty()) return nullptr;
+  UClass* Class = LoadClassByPath(Path);
+  if (!Class) {
+    UE_LOG("LogLoad", ELogVerbosity::Error, "{}: {}: cannot load {} class '{}'", Level.SourcePath,
+           Where, Kind, Path);
+  } else if (!Class->IsChildOf(Base)) {
+    UE_LOG("LogLoad", ELogVerbosity::Error, "{}: {}: '{}' is not {} class; it is not used",
+           Level.SourcePath, Where, Path, Kind);
+    return nullptr;
+  }
   return Class;
 }
 
@@ -369,7 +391,7 @@ class FPlacedActorSettings {
     } else if (auto* ClassRef = dynamic_cast<FClassProperty*>(Property)) {
       if (Value.is_null()) return ClassRef->SetObjectPropertyValue(Container, nullptr);
       if (!Value.is_string()) return Report(Where, "expected a class path");
-      UClass* Class = LoadClassOrReport(Value.get<std::string>(), "variable's");
+      UClass* Class = LoadClassByPath(Value.get<std::string>());
       if (!Class) return Report(Where, "no class '" + Value.get<std::string>() + "'");
       if (ClassRef->MetaClass && !Class->IsChildOf(ClassRef->MetaClass)) {
         return Report(Where, Class->GetName() + " is not a " + ClassRef->MetaClass->GetName());
@@ -398,10 +420,17 @@ class FPlacedActorSettings {
 TArray<AActor*> SpawnPlacedActors(UWorld& World, const FLevelDescription& Level) {
   TArray<AActor*> Spawned;
   for (const FPlacedActor& Placed : Level.Actors) {
-    UClass* Class = LoadClassOrReport(Placed.ClassPath, "actor");
+    UClass* Class = LoadClassOfKind(Level, Placed.Where + ".class", Placed.ClassPath,
+                                    AActor::StaticClass(), "an actor");
     if (!Class) continue;
     FActorSpawnParameters Parameters;
     Parameters.Name = FName(Placed.Name);
+    if (!Parameters.Name.IsNone() && StaticFindObjectFast(nullptr, &World, Parameters.Name)) {
+      UE_LOG("LogLoad", ELogVerbosity::Error,
+             "{}: {}.name: the world already has an actor named '{}'; this one is left out",
+             Level.SourcePath, Placed.Where, Placed.Name);
+      continue;
+    }
     AActor* Actor = World.SpawnActorDeferred(Class, Parameters);
     if (!Actor) continue;
     FPlacedActorSettings(Level, Placed).Apply(*Actor);
@@ -412,10 +441,14 @@ TArray<AActor*> SpawnPlacedActors(UWorld& World, const FLevelDescription& Level)
 }
 
 void SpawnLevel(UWorld& World, const FLevelDescription& Level) {
+  // A class of the wrong kind is left out, so the engine's default takes its place.
   World.GameMode.PlayerControllerClass =
-      LoadClassOrReport(Level.PlayerControllerClass, "player controller");
-  World.GameMode.HUDClass = LoadClassOrReport(Level.HUDClass, "HUD");
-  World.GameMode.DefaultPawnClass = LoadClassOrReport(Level.DefaultPawnClass, "pawn");
+      LoadClassOfKind(Level, "gameMode.playerController", Level.PlayerControllerClass,
+                      APlayerController::StaticClass(), "a player controller");
+  World.GameMode.HUDClass =
+      LoadClassOfKind(Level, "gameMode.hud", Level.HUDClass, AHUD::StaticClass(), "a HUD");
+  World.GameMode.DefaultPawnClass = LoadClassOfKind(Level, "gameMode.pawn", Level.DefaultPawnClass,
+                                                    APawn::StaticClass(), "a pawn");
   World.PlayerStartLocation = Level.PlayerStartLocation;
   World.PlayerStartRotation = Level.PlayerStartRotation;
   const std::filesystem::path Folder = std::filesystem::path(Level.SourcePath).parent_path();

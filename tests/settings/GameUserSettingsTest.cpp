@@ -370,7 +370,8 @@ TEST_F(GameUserSettingsTest, WriteThatCannotReplaceTheTargetLeavesNoTemporaryFil
   Settings->ApplySettings(false);
   // Applying still reaches the engine even though nothing could be saved.
   EXPECT_EQ(FEngine::Get().GetSystemResolution(), (FIntPoint{1280, 720}));
-  EXPECT_EQ(CountLines(ELogVerbosity::Error, SettingsFile().string()), 1);
+  // What is at the path cannot be read as a file, so it is kept as it is.
+  EXPECT_EQ(CountLines(ELogVerbosity::Warning, SettingsFile().string() + "' is kept"), 1);
   EXPECT_TRUE(fs::is_directory(SettingsFile() / "occupied"));
   EXPECT_TRUE(TemporaryFiles().empty());
 }
