@@ -249,17 +249,47 @@ void FVisitorConsole::RegisterCommands() {
   };
 }
 
-void FVisitorConsole::Run(std::istream& In) {
+bool FVisitorConsole::Run(std::istream& In) {
   if (bInteractive) {
     Out << "quorvella_01: type \"help\" for the commands, \"screen\" to look.\n";
   }
   std::string Line;
   while (!bLeave && !FEngine::Get().IsQuitRequested()) {
     if (bInteractive) Out << "> " << std::flush;
-    if (!std::getline(In, Line)) break;
+    bool bCut = false;
+    if (!ReadBoundedLine(In, Line, bCut)) break;
+    if (bCut) {
+      Out << "line longer than " << MaxLineBytes << " bytes: the rest of it is dropped\n";
+    }
     if (!ExecuteLine(Line)) break;
   }
   if (FEngine::Get().IsQuitRequested()) Out << "  > the program quits\n";
+  Out.flush();
+  if (In.bad()) {
+    std::cerr << "quorvella_01: the session ends on an error: the input could not be read\n";
+    return false;
+  }
+  if (!Out) {
+    std::cerr << "quorvella_01: the session ends on an error: the output could not be written\n";
+    return false;
+  }
+  return true;
+}
+
+bool FVisitorConsole::ReadBoundedLine(std::istream& In, std::string& Line, bool& bCut) {
+  Line.clear();
+  bCut = false;
+  bool bAny = false;
+  for (char Character; In.get(Character);) {
+    bAny = true;
+    if (Character == '\n') return true;
+    if (Line.size() < MaxLineBytes) {
+      Line += Character;
+    } else {
+      bCut = true;
+    }
+  }
+  return bAny && !In.bad();
 }
 
 bool FVisitorConsole::ExecuteLine(const std::string& Line) {
@@ -315,11 +345,12 @@ bool FVisitorConsole::PointAt(const std::string& WidgetName) {
 void FVisitorConsole::PrintScreen() {
   UWorld* World = FEngine::Get().GetWorld();
   const FIntPoint Resolution = FEngine::Get().GetSystemResolution();
-  Out << "map " << (World ? World->GetMapName() : std::string("(none)")) << ", " << Resolution.X
-      << "x" << Resolution.Y << "\n";
+  Out << "map " << (World ? EscapeControlCharacters(World->GetMapName()) : std::string("(none)"))
+      << ", " << Resolution.X << "x" << Resolution.Y << "\n";
   for (const FWidgetLine& Line : FGameViewport::Get().DescribeScreen()) {
-    Out << "  " << Line.Name.ToString() << " (" << Line.ClassName << ")";
-    if (!Line.Text.empty()) Out << " \"" << OneLine(Line.Text) << "\"";
+    Out << "  " << EscapeControlCharacters(Line.Name.ToString()) << " ("
+        << EscapeControlCharacters(Line.ClassName) << ")";
+    if (!Line.Text.empty()) Out << " \"" << EscapeControlCharacters(OneLine(Line.Text)) << "\"";
     if (Line.bHasColor) Out << " " << FormatChangeColor(Line.Color);
     if (Line.bClickable) Out << " [clickable]";
     // Formatted apart from the stream, so that no precision is left behind on it.
@@ -369,7 +400,7 @@ void FVisitorConsole::PrintSettings() {
       << ", anti-aliasing " << Q.AntiAliasing << ", post-processing " << Q.PostProcess
       << ", shadow " << Q.Shadow << ", texture " << Q.Texture << ", effects " << Q.Effects
       << ", foliage " << Q.Foliage << ", shading " << Q.Shading << "\n  saved in "
-      << Settings->ConfigFilePath << "\n";
+      << EscapeControlCharacters(Settings->ConfigFilePath) << "\n";
 }
 
 void FVisitorConsole::PrintLog(size_t Count) {

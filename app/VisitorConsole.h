@@ -17,12 +17,16 @@ class FVisitorConsole {
   FVisitorConsole(std::ostream& Out, bool bInteractive);
   ~FVisitorConsole();
 
-  // Reads and runs lines until the input ends, the visitor leaves or the program quits.
-  void Run(std::istream& In);
+  // Reads and runs lines until the input ends, the visitor leaves or the program quits. False
+  // when the session ends on an error (the input or the output failed), which it says on
+  // standard error.
+  bool Run(std::istream& In);
   // Runs one line; false when the session is over.
   bool ExecuteLine(const std::string& Line);
 
   bool bEcho = false;
+  // The longest line taken: the rest of a longer one is dropped, with one message.
+  static constexpr size_t MaxLineBytes = 4096;
 
  private:
   struct FCommand {
@@ -33,6 +37,8 @@ class FVisitorConsole {
   };
 
   void RegisterCommands();
+  // The next line, cut at MaxLineBytes (bCut then set); false when the input has ended.
+  static bool ReadBoundedLine(std::istream& In, std::string& Line, bool& bCut);
   void AdvanceFrames(int Frames);
   void CatchUpRealTime();
   // Prints what changed since the last report, in the order it happened.
