@@ -1,9 +1,10 @@
 #include "VisitorConsole.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
-#include <iomanip>
+#include <cstring>
 #include <iostream>
 #include <sstream>
 
@@ -135,9 +136,15 @@ void FVisitorConsole::RegisterCommands() {
   Commands = {
       {"help", "", "list the commands",
        [this](const auto&) {
+         // Columns as wide as their longest entry, so no two run together.
+         size_t NameWidth = 0, ArgumentsWidth = 0;
          for (const FCommand& C : Commands) {
-           Out << "  " << std::left << std::setw(10) << C.Name << std::setw(16) << C.Arguments
-               << C.Help << "\n";
+           NameWidth = std::max(NameWidth, std::strlen(C.Name));
+           ArgumentsWidth = std::max(ArgumentsWidth, std::strlen(C.Arguments));
+         }
+         for (const FCommand& C : Commands) {
+           Out << fmt::format("  {:<{}}  {:<{}}  {}\n", C.Name, NameWidth, C.Arguments,
+                              ArgumentsWidth, C.Help);
          }
        }},
       {"screen", "", "show the visible widgets, top to bottom",

@@ -80,6 +80,8 @@ TEST_F(VisitorConsoleTest, BadLinesGetAClearErrorAndTheSessionGoesOn) {
       {"Command not recognized: \\u009b31m"},
       {"usage: log [COUNT]"},
       {"positive DY moves it down the screen"},
+      // help keeps its columns apart, however long the arguments.
+      {"  point     WIDGET | ACTOR.COMPONENT | X Y  move the pointer"},
       {"map avvio"},
   };
   for (const FExpected& Line : Expected) {
