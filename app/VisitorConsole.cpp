@@ -319,6 +319,7 @@ bool FVisitorConsole::ExecuteLine(const std::string& Line) {
 
 void FVisitorConsole::AdvanceFrames(int Frames) {
   for (int Frame = 0; Frame < Frames && !FEngine::Get().IsQuitRequested(); ++Frame) {
+    if (FrameBudget && (*FrameBudget)-- <= 0) return;
     FEngine::Get().Tick();
     ReportChanges();
   }

@@ -25,6 +25,9 @@ class FVisitorConsole {
   bool ExecuteLine(const std::string& Line);
 
   bool bEcho = false;
+  // For harnesses that must stay fast: the most frames the session advances in all; waits and
+  // clicks beyond it advance no further.
+  std::optional<int64_t> FrameBudget;
   // The longest line taken: the rest of a longer one is dropped, with one message.
   static constexpr size_t MaxLineBytes = 4096;
 
