@@ -4,7 +4,6 @@
 // scene, the settings or the log; the effects of an action are printed as they happen.
 
 #include <cstdint>
-#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -32,14 +31,34 @@ class FVisitorConsole {
   static constexpr size_t MaxLineBytes = 4096;
 
  private:
+  using FArguments = std::vector<std::string>;
+  // One command of the console: its name, its arguments and help as listed, and its handler.
   struct FCommand {
     const char* Name;
     const char* Arguments;
     const char* Help;
-    std::function<void(const std::vector<std::string>&)> Handler;
+    void (FVisitorConsole::*Handler)(const FArguments&);
   };
+  static const FCommand Commands[];
 
-  void RegisterCommands();
+  // One handler per command; each says what is wrong with its arguments in one line.
+  void HelpCommand(const FArguments& Args);
+  void ScreenCommand(const FArguments& Args);
+  void PointCommand(const FArguments& Args);
+  void ClickCommand(const FArguments& Args);
+  void HoldCommand(const FArguments& Args);
+  void ReleaseCommand(const FArguments& Args);
+  void MouseCommand(const FArguments& Args);
+  void WheelCommand(const FArguments& Args);
+  void WaitCommand(const FArguments& Args);
+  void EngineCommand(const FArguments& Args);
+  void WhereCommand(const FArguments& Args);
+  void SceneCommand(const FArguments& Args);
+  void SettingsCommand(const FArguments& Args);
+  void LogCommand(const FArguments& Args);
+  void LeaveCommand(const FArguments& Args);
+  // True when there are Count arguments; else the usage line.
+  bool ExpectArguments(const FArguments& Args, size_t Count, const char* Usage);
   // The next line, cut at MaxLineBytes (bCut then set); false when the input has ended.
   static bool ReadBoundedLine(std::istream& In, std::string& Line, bool& bCut);
   void AdvanceFrames(int Frames);
@@ -58,7 +77,6 @@ class FVisitorConsole {
   bool bInteractive;
   bool bLeave = false;
   int LogSink = 0;
-  std::vector<FCommand> Commands;
   uint64_t TraceCursor = 0;
   double LastRealTime = 0;
 };
