@@ -81,37 +81,44 @@ constexpr int64_t UnnamedActorsBase = 1'000;
 constexpr int64_t SharedNameActorsBase = 200;
 constexpr int64_t SectionsBase = 800;
 
+// A JSON list of Count items, item k written by Item(k).
+template <typename TItem>
+std::string JsonList(int64_t Count, TItem Item) {
+  std::string Text = "[";
+  for (int64_t Index = 0; Index < Count; ++Index) Text += (Index ? "," : "") + Item(Index);
+  return Text + "]";
+}
+
 void BM_LevelOneActorWithManyTags(benchmark::State& State) {
   const int64_t Tags = TagsBase * State.range(0);
-  std::string Text = R"({"actors": [{"class": "/Script/Engine.Actor", "name": "tagged", "tags": [)";
-  for (int64_t Index = 0; Index < Tags; ++Index) {
-    Text += (Index ? ",\"t" : "\"t") + std::to_string(Index) + "\"";
-  }
-  Text += "]}]}";
+  const std::string Text =
+      R"({"actors": [{"class": "/Script/Engine.Actor", "name": "tagged", "tags": )" +
+      JsonList(Tags, [](int64_t Index) { return "\"t" + std::to_string(Index) + "\""; }) + "}]}";
   LoadLevel(State, WriteScratch("tags.json", Text), Tags);
 }
 
 void BM_LevelActorsWithoutAName(benchmark::State& State) {
   const int64_t Actors = UnnamedActorsBase * State.range(0);
-  std::string Text = R"({"actors": [)";
-  for (int64_t Index = 0; Index < Actors; ++Index) {
-    Text +=
-        Index ? R"(,{"class": "/Script/Engine.Actor"})" : R"({"class": "/Script/Engine.Actor"})";
-  }
-  Text += "]}";
+  const std::string Text =
+      R"({"actors": )" +
+      JsonList(Actors,
+               [](int64_t) { return std::string(R"({"class": "/Script/Engine.Actor"})"); }) +
+      "}";
   LoadLevel(State, WriteScratch("unnamed.json", Text), Actors);
 }
 
 void BM_LevelActorsWithSharedComponentNames(benchmark::State& State) {
   const int64_t Actors = SharedNameActorsBase * State.range(0);
-  std::string Text = R"({"actors": [)";
-  for (int64_t Index = 0; Index < Actors; ++Index) {
-    Text += std::string(Index ? "," : "") + R"({"class": "/Script/Engine.Actor", "name": "pezzo)" +
-            std::to_string(Index) +
-            R"(", "components": {"Root": {"class": "SceneComponent"},
+  const std::string Text =
+      R"({"actors": )" +
+      JsonList(Actors,
+               [](int64_t Index) {
+                 return R"({"class": "/Script/Engine.Actor", "name": "pezzo)" +
+                        std::to_string(Index) +
+                        R"(", "components": {"Root": {"class": "SceneComponent"},
                 "oggetto": {"class": "StaticMeshComponent", "attachTo": "Root"}}})";
-  }
-  Text += "]}";
+               }) +
+      "}";
   LoadLevel(State, WriteScratch("shared.json", Text), Actors);
 }
 
