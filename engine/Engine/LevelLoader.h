@@ -1,5 +1,6 @@
 #pragma once
-// Levels as content: content/Maps/<name>.json read into a description, then spawned.
+// Levels as content: content/Maps/<name>.json read into a description (LevelReader.cpp), then
+// spawned (LevelSpawner.cpp).
 //
 // A level file (the persistent level or a streaming sublevel; a sublevel's game mode and player
 // start are ignored):
@@ -95,7 +96,10 @@ bool IsSafeMapName(const std::string& Name);
 bool ReadLevelFile(const std::string& Path, FLevelDescription& OutLevel);
 
 // Sets the world's game mode, lists the streaming sublevels (files beside the level's) and spawns
-// the placed actors. Actors whose class cannot be loaded are reported and skipped.
+// the placed actors. A game-mode class that cannot be loaded or is of the wrong kind is reported
+// and left unset (the engine's default stands in); an actor whose class cannot be loaded or is no
+// actor class, or whose name the world already has, is reported and skipped. Each report names
+// the file and the entry.
 void SpawnLevel(UWorld& World, const FLevelDescription& Level);
 // Spawns the level's placed actors into the world, in file order; the ones spawned, in order.
 TArray<AActor*> SpawnPlacedActors(UWorld& World, const FLevelDescription& Level);
