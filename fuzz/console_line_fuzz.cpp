@@ -13,8 +13,9 @@ namespace {
 
 // Enough for a short sequence of actions; longer inputs only repeat what shorter ones reach.
 constexpr int MaxLinesPerInput = 16;
-// Ten seconds of game time in all, so that no input ("wait 600") slows the run to a crawl.
-constexpr int64_t MaxFramesPerInput = 600;
+// Two seconds of game time in all (menu animations and fades run their course), so that no
+// input ("wait 600") slows the run to a crawl.
+constexpr int64_t MaxFramesPerInput = 120;
 
 void StartEngine() {
   FEngineStartup Startup;
