@@ -1,6 +1,7 @@
 #include "CoreUObject/GarbageCollection.h"
 
 #include <unordered_map>
+#include <utility>
 
 #include "Core/Log.h"
 #include "CoreUObject/Class.h"
@@ -18,17 +19,25 @@ TArray<FGCObject*>& Holders() {
   return *List;
 }
 
-// Byte positions of the object references of a type's reflected properties, nested structs
-// included.
-void AppendReferenceOffsets(const UStruct& Type, int32 Base, TArray<int32>& Offsets) {
+// Where a type's reflected object references are: single references and arrays of them, by
+// byte position, nested structs included.
+struct FReferenceLayout {
+  TArray<int32> Single;
+  TArray<std::pair<int32, const FArrayProperty*>> Arrays;
+};
+
+void AppendReferences(const UStruct& Type, int32 Base, FReferenceLayout& Layout) {
   for (const FProperty* Property : Type.AllProperties()) {
     for (int32 Element = 0; Element < Property->ArrayDim; ++Element) {
       const int32 Offset = Base + Property->GetOffset() + Element * Property->GetElementSize();
       if (dynamic_cast<const FObjectProperty*>(Property)) {
-        Offsets.push_back(Offset);
+        Layout.Single.push_back(Offset);
+      } else if (const auto* Array = dynamic_cast<const FArrayProperty*>(Property);
+                 Array && dynamic_cast<const FObjectProperty*>(Array->Inner.get())) {
+        Layout.Arrays.emplace_back(Offset, Array);
       } else if (const auto* Struct = dynamic_cast<const FStructProperty*>(Property);
                  Struct && Struct->Struct) {
-        AppendReferenceOffsets(*Struct->Struct, Offset, Offsets);
+        AppendReferences(*Struct->Struct, Offset, Layout);
       }
     }
   }
@@ -149,9 +158,9 @@ class FCollection {
     }
   }
 
-  const TArray<int32>& ReferenceOffsets(const UClass* Class) {
-    auto [It, bInserted] = OffsetsByClass.try_emplace(Class);
-    if (bInserted && Class) AppendReferenceOffsets(*Class, 0, It->second);
+  const FReferenceLayout& References(const UClass* Class) {
+    auto [It, bInserted] = LayoutByClass.try_emplace(Class);
+    if (bInserted && Class) AppendReferences(*Class, 0, It->second);
     return It->second;
   }
 
@@ -160,8 +169,18 @@ class FCollection {
     UObject* Outer = Object.GetOuter();
     Collector.AddReferencedObject(Outer);
     uint8* Base = reinterpret_cast<uint8*>(&Object);
-    for (const int32 Offset : ReferenceOffsets(Object.GetClass())) {
+    const FReferenceLayout& Layout = References(Object.GetClass());
+    for (const int32 Offset : Layout.Single) {
       Collector.AddReferencedObject(*reinterpret_cast<UObject**>(Base + Offset));
+    }
+    // The array property works on its container: the position is the array's own, so the
+    // container is the array's start less the property's offset.
+    for (const auto& [Offset, Array] : Layout.Arrays) {
+      uint8* Container = Base + Offset - Array->GetOffset();
+      for (int32 Index = 0, Count = Array->Num(Container); Index < Count; ++Index) {
+        Collector.AddReferencedObject(
+            *static_cast<UObject**>(Array->GetElementPtr(Container, Index)));
+      }
     }
     Object.ReportNativeReferences(Collector);
   }
@@ -201,7 +220,7 @@ class FCollection {
   TArray<UObject*> ObjectsToClear;
   TArray<FGCObject*> HoldersToClear;
   std::unordered_map<const UObject*, TArray<UObject*>> DefaultSubobjects;
-  std::unordered_map<const UClass*, TArray<int32>> OffsetsByClass;
+  std::unordered_map<const UClass*, FReferenceLayout> LayoutByClass;
 };
 
 }  // namespace
