@@ -121,6 +121,8 @@ class FPlacedActorSettings {
     }
     // One pass over the tags, however many the level gives.
     std::unordered_set<FName> Present(Actor.Tags.begin(), Actor.Tags.end());
+    Present.reserve(Actor.Tags.size() + Placed.Tags.size());
+    Actor.Tags.reserve(Actor.Tags.size() + Placed.Tags.size());
     for (FName Tag : Placed.Tags) {
       if (Present.insert(Tag).second) Actor.Tags.push_back(Tag);
     }
