@@ -109,8 +109,9 @@ UClass* LoadConvertedClassPackage(FName PackagePath);
 
 // The content loader that the engine installs: loads a content object by object path. Returns
 // the loader it replaces, so that a caller installing its own for a while can put it back.
+// SourcePath names the file the content comes from, for messages about its entries.
 using ContentLoaderType = std::function<UObject*(const std::string& ObjectPath)>;
-ContentLoaderType SetContentLoader(ContentLoaderType Loader);
+ContentLoaderType SetContentLoader(ContentLoaderType Loader, std::string SourcePath = {});
 
 // Loads an object by object path: converted classes first, then content. Null (with a
 // warning) when nothing of that path exists.
