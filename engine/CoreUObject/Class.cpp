@@ -109,9 +109,53 @@ bool UStruct::IsChildOf(const UStruct* Base) const {
   return false;
 }
 
+namespace {
+// Starts above the zero that marks a cache never made.
+uint64 GLayoutGeneration = 1;
+
+void AppendReferenceOffsets(const UStruct& Type, int32 Base, TArray<int32>& Offsets) {
+  for (const UStruct* Struct = &Type; Struct; Struct = Struct->GetSuperStruct()) {
+    for (const FProperty* Property : Struct->GetOwnProperties()) {
+      for (int32 Element = 0; Element < Property->ArrayDim; ++Element) {
+        const int32 Offset = Base + Property->GetOffset() + Element * Property->GetElementSize();
+        if (dynamic_cast<const FObjectProperty*>(Property)) {
+          Offsets.push_back(Offset);
+        } else if (const auto* Nested = dynamic_cast<const FStructProperty*>(Property);
+                   Nested && Nested->Struct) {
+          AppendReferenceOffsets(*Nested->Struct, Offset, Offsets);
+        }
+      }
+    }
+  }
+}
+}  // namespace
+
+void UStruct::SetSuperStruct(UStruct* Super) {
+  SuperStruct = Super;
+  ++GLayoutGeneration;
+}
+
 void UStruct::AddProperty(FProperty* Property) {
   Property->Owner = this;
   OwnProperties.push_back(Property);
+  ++GLayoutGeneration;
+}
+
+const TArray<int32>& UStruct::GetReferenceOffsets() const {
+  if (ReferenceOffsetsGeneration != GLayoutGeneration) {
+    ReferenceOffsets.clear();
+    AppendReferenceOffsets(*this, 0, ReferenceOffsets);
+    ReferenceOffsetsGeneration = GLayoutGeneration;
+  }
+  return ReferenceOffsets;
+}
+
+bool UClass::MakesTypes() const {
+  if (MakesTypesGeneration != GLayoutGeneration) {
+    bMakesTypes = IsChildOf(UField::StaticClass());
+    MakesTypesGeneration = GLayoutGeneration;
+  }
+  return bMakesTypes;
 }
 
 FProperty* UStruct::FindPropertyByName(FName Name) const {

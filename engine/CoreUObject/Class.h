@@ -31,7 +31,7 @@ class UStruct : public UField {
   ~UStruct() override;
 
   UStruct* GetSuperStruct() const { return SuperStruct; }
-  void SetSuperStruct(UStruct* Super) { SuperStruct = Super; }
+  void SetSuperStruct(UStruct* Super);
   bool IsChildOf(const UStruct* Base) const;
 
   // Own properties, in the order they were added.
@@ -47,11 +47,20 @@ class UStruct : public UField {
   void SetPropertiesSize(int32 Size) { PropertiesSize = Size; }
   void SetMinAlignment(int32 Alignment) { MinAlignment = Alignment; }
 
+  // Byte positions of the object references among the own and inherited properties, nested
+  // structs included: what the garbage collector follows. Kept with the struct and made again
+  // only after some struct's properties or super struct changed.
+  const TArray<int32>& GetReferenceOffsets() const;
+
  protected:
   UStruct* SuperStruct = nullptr;
   TArray<FProperty*> OwnProperties;
   int32 PropertiesSize = 0;
   int32 MinAlignment = 1;
+
+ private:
+  mutable TArray<int32> ReferenceOffsets;
+  mutable uint64 ReferenceOffsetsGeneration = 0;
 };
 
 class UClass : public UStruct {
@@ -74,6 +83,8 @@ class UClass : public UStruct {
 
   // Makes the class ready to have instances (a dynamic class is constructed and initialised).
   virtual void PrepareForInstances() {}
+  // Its instances are types (classes, functions, structs), which the collector always keeps.
+  bool MakesTypes() const;
 
   uint32 ClassFlags = 0;
   uint64 ClassCastFlags = 0;
@@ -86,6 +97,8 @@ class UClass : public UStruct {
   std::unordered_map<FName, UFunction*> FuncMap;
   TArray<UFunction*> OwnFunctions;
   std::unordered_map<FName, FNativeFuncPtr> NativeFunctionLookupTable;
+  mutable bool bMakesTypes = false;
+  mutable uint64 MakesTypesGeneration = 0;
 };
 
 // A class converted from content: built from static records on first request.

@@ -25,6 +25,10 @@ FObjectArray& FObjectArray::Get() {
   return GetEngineState().Objects;
 }
 
+FGarbageCollectorState& FGarbageCollectorState::Get() {
+  return GetEngineState().Collector;
+}
+
 FEngine& FEngine::Get() {
   return GetEngineState().Engine;
 }

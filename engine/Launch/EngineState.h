@@ -23,6 +23,7 @@
 // must not reach engine state themselves.
 
 #include "Core/Log.h"
+#include "CoreUObject/GarbageCollection.h"
 #include "CoreUObject/Object.h"
 #include "Engine/Engine.h"
 #include "Launch/ViewportInput.h"
@@ -33,6 +34,7 @@ class UUMGSequencePlayer;
 struct FEngineState {
   FOutputLog Log;
   FObjectArray Objects;
+  FGarbageCollectorState Collector;
   FEngine Engine;
   FGameViewport Viewport;
   FViewportInput Input;
