@@ -110,9 +110,6 @@ bool UStruct::IsChildOf(const UStruct* Base) const {
 }
 
 namespace {
-// Starts above the zero that marks a cache never made.
-uint64 GLayoutGeneration = 1;
-
 void AppendReferenceOffsets(const UStruct& Type, int32 Base, TArray<int32>& Offsets) {
   for (const UStruct* Struct = &Type; Struct; Struct = Struct->GetSuperStruct()) {
     for (const FProperty* Property : Struct->GetOwnProperties()) {
@@ -132,29 +129,25 @@ void AppendReferenceOffsets(const UStruct& Type, int32 Base, TArray<int32>& Offs
 
 void UStruct::SetSuperStruct(UStruct* Super) {
   SuperStruct = Super;
-  ++GLayoutGeneration;
+  ++LayoutGeneration;
 }
 
 void UStruct::AddProperty(FProperty* Property) {
   Property->Owner = this;
   OwnProperties.push_back(Property);
-  ++GLayoutGeneration;
+  ++LayoutGeneration;
 }
 
-const TArray<int32>& UStruct::GetReferenceOffsets() const {
-  if (ReferenceOffsetsGeneration != GLayoutGeneration) {
-    ReferenceOffsets.clear();
-    AppendReferenceOffsets(*this, 0, ReferenceOffsets);
-    ReferenceOffsetsGeneration = GLayoutGeneration;
-  }
+const TArray<int32>& UStruct::MakeReferenceOffsets() const {
+  ReferenceOffsets.clear();
+  AppendReferenceOffsets(*this, 0, ReferenceOffsets);
+  ReferenceOffsetsGeneration = LayoutGeneration;
   return ReferenceOffsets;
 }
 
-bool UClass::MakesTypes() const {
-  if (MakesTypesGeneration != GLayoutGeneration) {
-    bMakesTypes = IsChildOf(UField::StaticClass());
-    MakesTypesGeneration = GLayoutGeneration;
-  }
+bool UClass::FindMakesTypes() const {
+  bMakesTypes = IsChildOf(UField::StaticClass());
+  MakesTypesGeneration = LayoutGeneration;
   return bMakesTypes;
 }
 

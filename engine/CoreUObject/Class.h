@@ -50,15 +50,24 @@ class UStruct : public UField {
   // Byte positions of the object references among the own and inherited properties, nested
   // structs included: what the garbage collector follows. Kept with the struct and made again
   // only after some struct's properties or super struct changed.
-  const TArray<int32>& GetReferenceOffsets() const;
+  const TArray<int32>& GetReferenceOffsets() const {
+    return ReferenceOffsetsGeneration == LayoutGeneration ? ReferenceOffsets
+                                                          : MakeReferenceOffsets();
+  }
 
  protected:
+  // Moves whenever any struct's properties or super struct change: what is derived from the
+  // layout of a struct and its supers is stale once it moved. Starts above the zero that marks a
+  // cache never made. Not engine state: it belongs to the types, as the classes themselves.
+  static inline uint64 LayoutGeneration = 1;
+
   UStruct* SuperStruct = nullptr;
   TArray<FProperty*> OwnProperties;
   int32 PropertiesSize = 0;
   int32 MinAlignment = 1;
 
  private:
+  const TArray<int32>& MakeReferenceOffsets() const;
   mutable TArray<int32> ReferenceOffsets;
   mutable uint64 ReferenceOffsetsGeneration = 0;
 };
@@ -84,7 +93,9 @@ class UClass : public UStruct {
   // Makes the class ready to have instances (a dynamic class is constructed and initialised).
   virtual void PrepareForInstances() {}
   // Its instances are types (classes, functions, structs), which the collector always keeps.
-  bool MakesTypes() const;
+  bool MakesTypes() const {
+    return MakesTypesGeneration == LayoutGeneration ? bMakesTypes : FindMakesTypes();
+  }
 
   uint32 ClassFlags = 0;
   uint64 ClassCastFlags = 0;
@@ -97,6 +108,7 @@ class UClass : public UStruct {
   std::unordered_map<FName, UFunction*> FuncMap;
   TArray<UFunction*> OwnFunctions;
   std::unordered_map<FName, FNativeFuncPtr> NativeFunctionLookupTable;
+  bool FindMakesTypes() const;
   mutable bool bMakesTypes = false;
   mutable uint64 MakesTypesGeneration = 0;
 };

@@ -55,7 +55,7 @@ class FCollection {
    public:
     explicit FMarker(FCollection& InOwner) : Owner(InOwner) {}
     void AddReferencedObject(UObject*& Object) override {
-      if (!Object) return;
+      if (!Object || Owner.StateOf(*Object) == Reachable) return;
       if (Owner.IsKilled(*Object)) {
         bNeedsClearing = true;
       } else {
