@@ -42,23 +42,27 @@ class FNameTable {
   }
 
   // The comparison entry (any spelling) and the display entry (this spelling) of the text;
-  // false when it is not there and may not be added.
+  // false when it is not there and may not be added. A spelling met before is found by one
+  // exact lookup.
   bool Find(std::string_view Text, bool bAdd, uint32& OutComparison, uint32& OutDisplay) {
     std::lock_guard Lock(Mutex);
+    if (auto Display = DisplayIndices.find(Text); Display != DisplayIndices.end()) {
+      OutDisplay = Display->second.Display;
+      OutComparison = Display->second.Comparison;
+      return true;
+    }
     auto Comparison = ComparisonIndices.find(Text);
     if (Comparison == ComparisonIndices.end()) {
       if (!bAdd) return false;
       const uint32 NewIndex = Add(Text);
       Comparison = ComparisonIndices.emplace(Entries.back(), NewIndex).first;
-      DisplayIndices.emplace(Entries.back(), NewIndex);
+      DisplayIndices.emplace(Entries.back(), FSpelling{NewIndex, NewIndex});
+      OutComparison = OutDisplay = NewIndex;
+      return true;
     }
     OutComparison = Comparison->second;
-    if (auto Display = DisplayIndices.find(Text); Display != DisplayIndices.end()) {
-      OutDisplay = Display->second;
-    } else {
-      OutDisplay = Add(Text);
-      DisplayIndices.emplace(Entries.back(), OutDisplay);
-    }
+    OutDisplay = Add(Text);
+    DisplayIndices.emplace(Entries.back(), FSpelling{OutDisplay, OutComparison});
     return true;
   }
 
@@ -71,7 +75,7 @@ class FNameTable {
   FNameTable() {
     Entries.emplace_back();
     ComparisonIndices.emplace(Entries.back(), 0);
-    DisplayIndices.emplace(Entries.back(), 0);
+    DisplayIndices.emplace(Entries.back(), FSpelling{0, 0});
   }
   uint32 Add(std::string_view Text) {
     Entries.emplace_back(Text);
@@ -81,7 +85,11 @@ class FNameTable {
   std::deque<std::string> Entries;
   std::unordered_map<std::string_view, uint32, FCaseInsensitiveHash, FCaseInsensitiveEqual>
       ComparisonIndices;
-  std::unordered_map<std::string_view, uint32> DisplayIndices;
+  struct FSpelling {
+    uint32 Display;
+    uint32 Comparison;
+  };
+  std::unordered_map<std::string_view, FSpelling> DisplayIndices;
 };
 
 constexpr int32 MaxSuffixDigits = 10;
