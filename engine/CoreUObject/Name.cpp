@@ -15,7 +15,8 @@ constexpr unsigned char LowerAscii(unsigned char C) {
 struct FCaseInsensitiveHash {
   size_t operator()(std::string_view Text) const noexcept {
     uint64 Hash = 14695981039346656037ull;  // FNV-1a
-    for (const char C : Text) Hash = (Hash ^ LowerAscii(static_cast<unsigned char>(C))) * 1099511628211ull;
+    for (const char C : Text)
+      Hash = (Hash ^ LowerAscii(static_cast<unsigned char>(C))) * 1099511628211ull;
     return size_t(Hash);
   }
 };

@@ -129,6 +129,9 @@ namespace {
 class FActorTransforms {
  public:
   FActorTransforms() { Parents.clear(); }
+  ~FActorTransforms() { Parents.clear(); }
+  FActorTransforms(const FActorTransforms&) = delete;
+  FActorTransforms& operator=(const FActorTransforms&) = delete;
   void Reset() { Parents.clear(); }
   FComponentTransform Get(const USceneComponent& Component) {
     const USceneComponent* Parent = Component.GetAttachParent();
