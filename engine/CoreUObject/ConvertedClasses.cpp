@@ -91,13 +91,6 @@ UClass* ConstructDynamicClass(const std::string& ObjectPath) {
   return It->second.ConstructFn();
 }
 
-namespace {
-ContentLoaderType& ContentLoader() {
-  static ContentLoaderType Loader;
-  return Loader;
-}
-}  // namespace
-
 ContentLoaderType SetContentLoader(ContentLoaderType Loader) {
   return std::exchange(ContentLoader(), std::move(Loader));
 }

@@ -111,6 +111,8 @@ UClass* LoadConvertedClassPackage(FName PackagePath);
 // the loader it replaces, so that a caller installing its own for a while can put it back.
 using ContentLoaderType = std::function<UObject*(const std::string& ObjectPath)>;
 ContentLoaderType SetContentLoader(ContentLoaderType Loader);
+// The loader installed. Engine state (Launch/EngineState.h).
+ContentLoaderType& ContentLoader();
 
 // Loads an object by object path: converted classes first, then content. Null (with a
 // warning) when nothing of that path exists.

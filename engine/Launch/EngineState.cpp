@@ -29,6 +29,10 @@ FGarbageCollectorState& FGarbageCollectorState::Get() {
   return GetEngineState().Collector;
 }
 
+ContentLoaderType& ContentLoader() {
+  return GetEngineState().ContentLoader;
+}
+
 FEngine& FEngine::Get() {
   return GetEngineState().Engine;
 }
