@@ -121,9 +121,7 @@ UClass* LoadConvertedClassPackage(FName PackagePath) {
       }
     }
   }
-  UClass* Class = RecordIt->second.ConstructFn();
-  if (auto* Dynamic = Cast<UDynamicClass>(Class)) Dynamic->InitializeIfNeeded();
-  return Class;
+  return RecordIt->second.ConstructFn();
 }
 
 UObject* StaticLoadObject(UClass* Class, const std::string& ObjectPath) {

@@ -103,8 +103,9 @@ std::string PackagePathFromObjectPath(const std::string& ObjectPath);
 UClass* ConstructDynamicClass(const std::string& ObjectPath);
 
 // Loads a converted class's package: imports from its dependency list (None records dropped),
-// referenced converted classes constructed first, then the class built and initialised.
-// Null when the package path is not a converted class.
+// referenced converted classes constructed first, then the class built. Its initialiser (the
+// templates: widget trees, components, timelines) runs once, when its first instance is made
+// (UClass::PrepareForInstances). Null when the package path is not a converted class.
 UClass* LoadConvertedClassPackage(FName PackagePath);
 
 // The content loader that the engine installs: loads a content object by object path. Returns

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "CoreUObject/Package.h"
@@ -102,9 +102,10 @@ TEST(GenericClassTest, ALevelSetBoolTakesTheHandlersBranch) {
   const FCase Cases[] = {{"true", 1, 1}, {"false", 0, 0}};
   for (const FCase& Case : Cases) {
     SCOPED_TRACE(Case.Value);
-    std::ofstream(Path) << R"({"actors": [{"class": "/Game/Tests/generic_rows_probe.generic_rows_probe_C",
+    std::ofstream(Path)
+        << R"({"actors": [{"class": "/Game/Tests/generic_rows_probe.generic_rows_probe_C",
         "name": "interruttore", "variables": {"Attivo Sempre?": )"
-                        << Case.Value << "}}]}";
+        << Case.Value << "}}]}";
     FLevelDescription Level;
     ASSERT_TRUE(ReadLevelFile(Path.string(), Level));
     const TArray<AActor*> Actors = SpawnPlacedActors(*World, Level);
