@@ -74,6 +74,10 @@ class FNameTable {
 
  private:
   FNameTable() {
+    // Room for the names a start makes, so that interning them grows no index.
+    constexpr size_t ExpectedNames = 8192;
+    ComparisonIndices.reserve(ExpectedNames);
+    DisplayIndices.reserve(ExpectedNames);
     Entries.emplace_back();
     ComparisonIndices.emplace(Entries.back(), 0);
     DisplayIndices.emplace(Entries.back(), FSpelling{0, 0});
