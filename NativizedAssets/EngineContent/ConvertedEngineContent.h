@@ -13,8 +13,8 @@ class BP_Sky_Sphere_C : public AActor {
   CONVERTED_CLASS_BODY(BP_Sky_Sphere_C, AActor)
 };
 
-class DefaultCursor_C : public UUserWidget {
-  CONVERTED_CLASS_BODY(DefaultCursor_C, UUserWidget)
+class DefaultCursor_C : public UConvertedWidget {
+  CONVERTED_CLASS_BODY(DefaultCursor_C, UConvertedWidget)
 };
 
 class HDRIBackdrop_C : public AActor {
@@ -25,8 +25,8 @@ class SunSky_C : public AActor {
   CONVERTED_CLASS_BODY(SunSky_C, AActor)
 };
 
-class TextEditBeamCursor_C : public UUserWidget {
-  CONVERTED_CLASS_BODY(TextEditBeamCursor_C, UUserWidget)
+class TextEditBeamCursor_C : public UConvertedWidget {
+  CONVERTED_CLASS_BODY(TextEditBeamCursor_C, UConvertedWidget)
 };
 
 // A converted enumeration: filed with a getter only.

@@ -110,16 +110,19 @@ bool UStruct::IsChildOf(const UStruct* Base) const {
 }
 
 namespace {
-void AppendReferenceOffsets(const UStruct& Type, int32 Base, TArray<int32>& Offsets) {
+void AppendReferences(const UStruct& Type, int32 Base, FReferenceLayout& Layout) {
   for (const UStruct* Struct = &Type; Struct; Struct = Struct->GetSuperStruct()) {
     for (const FProperty* Property : Struct->GetOwnProperties()) {
       for (int32 Element = 0; Element < Property->ArrayDim; ++Element) {
         const int32 Offset = Base + Property->GetOffset() + Element * Property->GetElementSize();
         if (dynamic_cast<const FObjectProperty*>(Property)) {
-          Offsets.push_back(Offset);
+          Layout.Single.push_back(Offset);
+        } else if (const auto* Array = dynamic_cast<const FArrayProperty*>(Property);
+                   Array && dynamic_cast<const FObjectProperty*>(Array->Inner.get())) {
+          Layout.Arrays.emplace_back(Offset, Array);
         } else if (const auto* Nested = dynamic_cast<const FStructProperty*>(Property);
                    Nested && Nested->Struct) {
-          AppendReferenceOffsets(*Nested->Struct, Offset, Offsets);
+          AppendReferences(*Nested->Struct, Offset, Layout);
         }
       }
     }
@@ -138,11 +141,11 @@ void UStruct::AddProperty(FProperty* Property) {
   ++LayoutGeneration;
 }
 
-const TArray<int32>& UStruct::MakeReferenceOffsets() const {
-  ReferenceOffsets.clear();
-  AppendReferenceOffsets(*this, 0, ReferenceOffsets);
-  ReferenceOffsetsGeneration = LayoutGeneration;
-  return ReferenceOffsets;
+const FReferenceLayout& UStruct::MakeReferenceLayout() const {
+  ReferenceLayout = FReferenceLayout();
+  AppendReferences(*this, 0, ReferenceLayout);
+  ReferenceLayoutGeneration = LayoutGeneration;
+  return ReferenceLayout;
 }
 
 bool UClass::FindMakesTypes() const {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 
 #include "CoreUObject/Object.h"
 
@@ -23,6 +24,15 @@ using DynamicClassInitializerType = void (*)(UDynamicClass*);
 class UField : public UObject {
  public:
   static UClass* StaticClass();
+};
+
+class FArrayProperty;
+
+// A type's reflected object references by byte position: single references, and arrays of
+// them with their property.
+struct FReferenceLayout {
+  TArray<int32> Single;
+  TArray<std::pair<int32, const FArrayProperty*>> Arrays;
 };
 
 class UStruct : public UField {
@@ -47,12 +57,11 @@ class UStruct : public UField {
   void SetPropertiesSize(int32 Size) { PropertiesSize = Size; }
   void SetMinAlignment(int32 Alignment) { MinAlignment = Alignment; }
 
-  // Byte positions of the object references among the own and inherited properties, nested
-  // structs included: what the garbage collector follows. Kept with the struct and made again
-  // only after some struct's properties or super struct changed.
-  const TArray<int32>& GetReferenceOffsets() const {
-    return ReferenceOffsetsGeneration == LayoutGeneration ? ReferenceOffsets
-                                                          : MakeReferenceOffsets();
+  // Where the object references among the own and inherited properties are, nested structs
+  // included: what the garbage collector follows. Kept with the struct and made again only
+  // after some struct's properties or super struct changed.
+  const FReferenceLayout& GetReferenceLayout() const {
+    return ReferenceLayoutGeneration == LayoutGeneration ? ReferenceLayout : MakeReferenceLayout();
   }
 
  protected:
@@ -67,9 +76,9 @@ class UStruct : public UField {
   int32 MinAlignment = 1;
 
  private:
-  const TArray<int32>& MakeReferenceOffsets() const;
-  mutable TArray<int32> ReferenceOffsets;
-  mutable uint64 ReferenceOffsetsGeneration = 0;
+  const FReferenceLayout& MakeReferenceLayout() const;
+  mutable FReferenceLayout ReferenceLayout;
+  mutable uint64 ReferenceLayoutGeneration = 0;
 };
 
 class UClass : public UStruct {

@@ -141,8 +141,18 @@ class FCollection {
     Collector.AddReferencedObject(Outer);
     if (const UClass* Class = Object.GetClass()) {
       uint8* Base = reinterpret_cast<uint8*>(&Object);
-      for (const int32 Offset : Class->GetReferenceOffsets()) {
+      const FReferenceLayout& Layout = Class->GetReferenceLayout();
+      for (const int32 Offset : Layout.Single) {
         Collector.AddReferencedObject(*reinterpret_cast<UObject**>(Base + Offset));
+      }
+      // The array property works on its container: the position is the array's own, so the
+      // container is the array's start less the property's offset.
+      for (const auto& [Offset, Array] : Layout.Arrays) {
+        uint8* Container = Base + Offset - Array->GetOffset();
+        for (int32 Index = 0, Count = Array->Num(Container); Index < Count; ++Index) {
+          Collector.AddReferencedObject(
+              *static_cast<UObject**>(Array->GetElementPtr(Container, Index)));
+        }
       }
     }
     Object.ReportNativeReferences(Collector);

@@ -2,6 +2,7 @@
 // Reflected variables and parameters: where a value lives in its container and how it is copied.
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "CoreUObject/Class.h"
@@ -166,6 +167,40 @@ class FMulticastDelegateProperty : public FProperty {
         *static_cast<const FMulticastScriptDelegate*>(Source);
   }
   const char* TypeName() const override { return "multicast delegate"; }
+};
+
+// How the engine reaches the elements of one array type without knowing its element type.
+struct FScriptArrayOps {
+  int32 (*Num)(const void* Array);
+  void* (*GetData)(void* Array);
+  void (*Copy)(void* Dest, const void* Source);
+};
+
+template <typename TElement>
+inline constexpr FScriptArrayOps ScriptArrayOpsOf = {
+    [](const void* Array) { return int32(static_cast<const TArray<TElement>*>(Array)->size()); },
+    [](void* Array) -> void* { return static_cast<TArray<TElement>*>(Array)->data(); },
+    [](void* Dest, const void* Source) {
+      *static_cast<TArray<TElement>*>(Dest) = *static_cast<const TArray<TElement>*>(Source);
+    }};
+
+// A dynamic array member; Inner describes one element, at position 0 of the element.
+class FArrayProperty : public FProperty {
+ public:
+  FArrayProperty(FName InName, uint64 InFlags, int32 InOffset, const FScriptArrayOps& InOps)
+      : FProperty(InName, InFlags, InOffset, sizeof(TArray<void*>)), Ops(InOps) {}
+
+  int32 Num(const void* Container) const { return Ops.Num(ContainerPtrToValuePtr(Container)); }
+  // Element Index of the array in Container; the caller keeps Index below Num.
+  void* GetElementPtr(void* Container, int32 Index) const {
+    return static_cast<uint8*>(Ops.GetData(ContainerPtrToValuePtr(Container))) +
+           size_t(Index) * size_t(Inner ? Inner->GetElementSize() : 0);
+  }
+  void CopyValue(void* Dest, const void* Source) const override { Ops.Copy(Dest, Source); }
+  const char* TypeName() const override { return "array"; }
+
+  std::unique_ptr<FProperty> Inner;
+  const FScriptArrayOps& Ops;
 };
 
 template <typename TProperty>

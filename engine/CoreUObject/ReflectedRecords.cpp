@@ -108,6 +108,13 @@ FProperty* ConstructPropertyFromRecord(const ReflectedPropertyRecord& Record) {
       Property = new FStructProperty(Name, Record.PropertyFlags, Record.Offset,
                                      Record.ScriptStructFunc ? Record.ScriptStructFunc() : nullptr);
       break;
+    case PTC_Array:
+      if (!Record.ArrayOps) {
+        UE_LOG("LogClass", ELogVerbosity::Error, "Array {} has no element access", Record.NameUTF8);
+        return nullptr;
+      }
+      Property = new FArrayProperty(Name, Record.PropertyFlags, Record.Offset, *Record.ArrayOps);
+      break;
     case PTC_Delegate:
       Property = new FDelegateProperty(
           Name, Record.PropertyFlags, Record.Offset,
@@ -124,13 +131,25 @@ FProperty* ConstructPropertyFromRecord(const ReflectedPropertyRecord& Record) {
 }
 
 namespace {
-// Record lists run last declared first; the owner gets them back in declaration order.
+// Record lists run last declared first; the owner gets them back in declaration order. An
+// array's record is followed, going backwards, by its element's, which the array takes.
 void ConstructProperties(UStruct* Owner, const ReflectedPropertyRecord* const* Records,
                          int32 Count) {
   for (int32 Index = Count - 1; Index >= 0; --Index) {
-    if (FProperty* Property = ConstructPropertyFromRecord(*Records[Index])) {
-      Owner->AddProperty(Property);
+    std::unique_ptr<FProperty> Property(ConstructPropertyFromRecord(*Records[Index]));
+    if (auto* Array = dynamic_cast<FArrayProperty*>(Property.get())) {
+      // The element's record carries the array's name.
+      if (Index > 0 && FName(Records[Index - 1]->NameUTF8) == Array->GetFName()) {
+        Array->Inner.reset(ConstructPropertyFromRecord(*Records[--Index]));
+      }
+      if (!Array->Inner) {
+        UE_LOG("LogClass", ELogVerbosity::Error, "Array {} has no element record",
+               Array->GetName());
+        continue;
+      }
+      Array->Inner->Owner = Owner;
     }
+    if (Property) Owner->AddProperty(Property.release());
   }
 }
 }  // namespace

@@ -7,6 +7,7 @@
 #include "CoreUObject/Class.h"
 
 class FProperty;
+struct FScriptArrayOps;
 
 // Kind codes of a property record; 0x20 marks a bool that occupies a whole byte.
 enum EPropertyTypeCode : uint8 {
@@ -17,6 +18,7 @@ enum EPropertyTypeCode : uint8 {
   PTC_Class = 17,
   PTC_Object = 18,
   PTC_Name = 20,
+  PTC_Array = 22,
   PTC_Struct = 25,
   PTC_Delegate = 26,
   PTC_KindMask = 0x1F,
@@ -35,6 +37,9 @@ struct ReflectedPropertyRecord {
   UClass* (*ClassFunc)() = nullptr;                 // Object; Class: the meta class
   UScriptStruct* (*ScriptStructFunc)() = nullptr;   // Struct
   UFunction* (*SignatureFunctionFunc)() = nullptr;  // Delegate
+  // Array: how its elements are reached. The element's own record comes right before the
+  // array's in a property list (right after it in declaration order).
+  const FScriptArrayOps* ArrayOps = nullptr;
   // Bool: element size, owner size and the routine that sets the bool in an owner block.
   uint32 ElementSize = 0;
   size_t SizeOfOuter = 0;

@@ -1,5 +1,7 @@
 #include "UMG/UserWidget.h"
 
+#include <algorithm>
+
 #include "Core/Log.h"
 #include "CoreUObject/GarbageCollection.h"
 #include "CoreUObject/Property.h"
@@ -120,14 +122,47 @@ void InitializeWidgetFromClass(UUserWidget* Widget, UClass* Class, bool, bool,
            Class->GetName());
   }
   UWidgetTree* Tree = DuplicateWidgetTree(TemplateTree, Widget);
+  if (Tree) Tree->SetFlags(RF_Transient);
   Widget->WidgetTree = Tree ? Tree : NewObject<UWidgetTree>(Widget, NAME_None, RF_Transient);
   BindMemberVariables(*Widget, *Class);
   BindAnimations(*Widget, *Class, Animations);
   BindDynamicDelegates(Class, Widget);
 }
 
+void UUserWidget::PruneNamedSlotBindings(const ITargetPlatform*) {}
+
+void UUserWidget::RemoveObsoleteBindings(const TArray<FName>& SlotNames) {
+  std::erase_if(NamedSlotBindings, [&SlotNames](const FNamedSlotBinding& Binding) {
+    return std::find(SlotNames.begin(), SlotNames.end(), Binding.Name) == SlotNames.end();
+  });
+}
+
+void UUserWidget::GetSlotNames(TArray<FName>&) const {}
+
+UWidget* UUserWidget::GetContentForSlot(FName SlotName) const {
+  for (const FNamedSlotBinding& Binding : NamedSlotBindings) {
+    if (Binding.Name == SlotName) return Binding.Content;
+  }
+  return nullptr;
+}
+
+void UUserWidget::SetContentForSlot(FName SlotName, UWidget* Content) {
+  auto Existing =
+      std::find_if(NamedSlotBindings.begin(), NamedSlotBindings.end(),
+                   [SlotName](const FNamedSlotBinding& B) { return B.Name == SlotName; });
+  if (!Content) {
+    if (Existing != NamedSlotBindings.end()) NamedSlotBindings.erase(Existing);
+  } else if (Existing != NamedSlotBindings.end()) {
+    Existing->Content = Content;
+  } else {
+    NamedSlotBindings.push_back({SlotName, Content});
+  }
+}
+
 void UUserWidget::ReportNativeReferences(FReferenceCollector& Collector) {
   Collector.AddReferencedObject(WidgetTree);
+  for (FNamedSlotBinding& Binding : NamedSlotBindings)
+    Collector.AddReferencedObject(Binding.Content);
   // The animations playing on the widget go with it.
   for (UUMGSequencePlayer* Player : GetActiveWidgetAnimationPlayers()) {
     if (Player->GetUserWidget() == this) Collector.AddReferencedObject(Player);

@@ -5,10 +5,27 @@
 #include "UMG/Widget.h"
 
 class APlayerController;
+class ITargetPlatform;
 class UWidgetTree;
 class UWidgetAnimation;
 
-class UUserWidget : public UWidget {
+// The content that a user of a widget puts into one of its named slots.
+struct FNamedSlotBinding {
+  FName Name;
+  UWidget* Content = nullptr;
+};
+
+// What a widget offers of its named slots: their names and their content.
+class INamedSlotInterface {
+ public:
+  virtual ~INamedSlotInterface() = default;
+  virtual void GetSlotNames(TArray<FName>& SlotNames) const = 0;
+  virtual UWidget* GetContentForSlot(FName SlotName) const = 0;
+  // Null content removes the slot's binding.
+  virtual void SetContentForSlot(FName SlotName, UWidget* Content) = 0;
+};
+
+class UUserWidget : public UWidget, public INamedSlotInterface {
   DECLARE_ENGINE_CLASS(UUserWidget, UWidget)
  public:
   void ReportNativeReferences(FReferenceCollector& Collector) override;
@@ -32,11 +49,23 @@ class UUserWidget : public UWidget {
   // Runs when the widget is put on the screen, before the reflected "Construct".
   virtual void NativeConstruct() {}
 
+  // The engine's refresh of the named-slot bindings before the widget is saved for a target
+  // platform (none at run time); a widget class may replace it.
+  virtual void PruneNamedSlotBindings(const ITargetPlatform* TargetPlatform);
+  // Removes every named-slot binding whose slot is not among SlotNames.
+  void RemoveObsoleteBindings(const TArray<FName>& SlotNames);
+
+  // The toolkit here has no named-slot widget: a user widget declares no slots of its own.
+  void GetSlotNames(TArray<FName>& SlotNames) const override;
+  UWidget* GetContentForSlot(FName SlotName) const override;
+  void SetContentForSlot(FName SlotName, UWidget* Content) override;
+
   FVector2D ComputeDesiredSize(const FWidgetLayout& Layout) const override;
   void ArrangeChildren(const FWidgetLayout& Layout, const FGeometry& Allotted,
                        TArray<FArrangedChild>& OutChildren) const override;
 
   UWidgetTree* WidgetTree = nullptr;
+  TArray<FNamedSlotBinding> NamedSlotBindings;
   bool bHasScriptImplementedTick = true;
   bool bHasScriptImplementedPaint = true;
 
@@ -48,9 +77,9 @@ class UUserWidget : public UWidget {
 struct FDelegateRuntimeBinding {};
 
 // Initialises a converted widget: copies the template tree into Widget->WidgetTree (outer: the
-// widget); fills every object member of the class named like a widget of the copy with that
-// widget; fills the member named like each animation (less its "_INST" suffix) with the
-// animation; applies the component delegate bindings of the class and its super classes.
+// widget; the copy is transient); fills every object member of the class named like a widget of the
+// copy with that widget; fills the member named like each animation (less its "_INST" suffix) with
+// the animation; applies the component delegate bindings of the class and its super classes.
 // bCanTemplate and bAllowDynamicCreation change nothing here: every instance gets its own copy.
 void InitializeWidgetFromClass(UUserWidget* Widget, UClass* Class, bool bCanTemplate,
                                bool bAllowDynamicCreation, UWidgetTree* TemplateTree,

@@ -294,7 +294,7 @@ TEST(ReflectedRecordsTest, SuperIsTheRealBaseAndTheEngineBaseStaysTheSuperClass)
   static_assert(std::is_same_v<avvio_hud_C::Super, AMenuHUD>);
   static_assert(std::is_same_v<navigazione_hud_C::Super, AMenuHUD>);
   static_assert(std::is_same_v<navigazione_widget_C::Super, UInGameMenuWidget>);
-  static_assert(std::is_same_v<avvio_widget_C::Super, UUserWidget>);
+  static_assert(std::is_same_v<avvio_widget_C::Super, UConvertedWidget>);
   struct FCase {
     UClass* (*Getter)();
     UClass* EngineBase;

@@ -40,7 +40,7 @@ struct FInGameMenuVariantRow;
     BndEvt__Button_Exit_K2Node_ComponentBoundEvent_7_OnButtonHoverEvent__DelegateSignature)           \
   X(Handler, BndEvt__Button_Exit_K2Node_ComponentBoundEvent_6_OnButtonHoverEvent__DelegateSignature)
 
-class UInGameMenuWidget : public UUserWidget {
+class UInGameMenuWidget : public UConvertedWidget {
  public:
   static constexpr int32 SlateColorMemberCount = 22;
 

@@ -15,5 +15,12 @@ struct FComponentBindingRow {
   const char* Handler;
 };
 
+class UComponentDelegateBinding;
+
 // Creates the binding object on the class with the rows in order; nothing for no rows.
 void AddComponentDelegateBinding(UDynamicClass* Class, std::span<const FComponentBindingRow> Rows);
+// The two steps apart, for a class that makes other objects between them: the empty binding
+// object among the class's binding objects, then its rows in order.
+UComponentDelegateBinding* CreateComponentDelegateBinding(UDynamicClass* Class);
+void FillComponentDelegateBinding(UComponentDelegateBinding* Binding,
+                                  std::span<const FComponentBindingRow> Rows);

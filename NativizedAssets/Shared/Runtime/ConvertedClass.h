@@ -31,15 +31,17 @@
 //
 // Inside the rows the names of ConvertedClass (Event, RowEvent, GraphFunction, the parameter
 // records) and the flag sets (Widget, Component, Setting, GraphMember, ...) need no prefix.
-// Events of many rows over one operation: `RowEvent<T>(Name, Kind, &T::OnFinishButton, 3)`.
-// A new parameter shape is one more operation member of ReflectedFunction (ClassRecords.h)
-// and one more branch of NativeThunk.
+// Events of many rows over one operation, here one declared by the shared C++ base:
+// `RowEvent<T, UFinishPanelWidget>(Name, Kind, &UFinishPanelWidget::RunEvent, 7)`.
+// A new parameter shape is one more EThunkShape with its operation member of ReflectedFunction
+// (FunctionRecords.h) and one more branch of NativeThunk (NativeThunks.h).
 //
 // Every row is optional but PackagePath; a class without rows writes
 // `CONVERTED_CLASS_ROWS(T) { static constexpr const char* PackagePath = "..."; };`. Rows that
-// several classes share form a base: `CONVERTED_CLASS_ROWS_FROM(T, SharedRows<T, ...>)`, and the
-// class adds or replaces rows by declaring them again. A class whose dependency list is another
-// class's very list names that lister: `static constexpr DependencyListerType
+// several classes share form a base, as the finish panels' do:
+// `CONVERTED_CLASS_ROWS_FROM(T, FinishPanelClassRows<T, Table>) {};`, and the class adds or
+// replaces rows by declaring them again. A class whose dependency list is another class's very
+// list names that lister: `static constexpr DependencyListerType
 // SharedDependencyLister = &a_armadio_widget_C::ListClassDependencies;`. Variables are in
 // declaration order (the property list is generated reversed); Functions in the order of the
 // virtual operations (the function list is generated sorted).
@@ -52,8 +54,9 @@
 #include "Engine/Controller.h"
 #include "Engine/HUD.h"
 #include "Engine/Pawn.h"
-#include "Shared/Runtime/ClassRecords.h"
+#include "Shared/Runtime/ConvertedWidget.h"
 #include "Shared/Runtime/DependencyLists.h"
+#include "Shared/Runtime/NativeThunks.h"
 #include "UMG/UserWidget.h"
 
 // What a converted class hands the engine: registration arguments and its own routines.

@@ -23,38 +23,54 @@ struct FTaggedMeshPassMembers {
   bool K2Node_DynamicCast_bSuccess = false;
 };
 
+// Reads the current actor again and, when it is valid, fetches its components tagged Tag again,
+// as the graph does before each test and each step of the inner loop.
+inline void FetchTaggedComponents(FTaggedMeshPassMembers& Pass, FName Tag) {
+  GetArrayItemChecked(Pass.CallFunc_GetAllActorsWithTag_OutActors,
+                      Pass.Temp_int_Array_Index_Variable, Pass.CallFunc_Array_Get_Item);
+  if (IsValid(Pass.CallFunc_Array_Get_Item)) {
+    Pass.CallFunc_GetComponentsByTag_ReturnValue =
+        Pass.CallFunc_Array_Get_Item->GetComponentsByTag(UActorComponent::StaticClass(), Tag);
+  } else {
+    // An actor that is gone has no components: the previous actor's are not visited again.
+    Pass.CallFunc_GetComponentsByTag_ReturnValue.clear();
+  }
+}
+
 // Visits every valid static mesh tagged Tag of every valid actor tagged "interazione" in the
-// context's world. The actors are asked for once per pass.
+// context's world. The actors are asked for once per pass; the loop bounds are read at every
+// test, and the current actor's components are fetched again at every test and every step. The
+// members keep the last pass's values.
 template <typename TVisit>
 void ForEachTaggedMesh(const UObject* WorldContext, FTaggedMeshPassMembers& Pass, FName Tag,
                        TVisit&& Visit) {
   static const FName Interazione("interazione");
   GameplayStatics::GetAllActorsWithTag(WorldContext, Interazione,
                                        Pass.CallFunc_GetAllActorsWithTag_OutActors);
-  const TArray<AActor*>& Actors = Pass.CallFunc_GetAllActorsWithTag_OutActors;
-  for (Pass.Temp_int_Loop_Counter_Variable = 0;
-       Pass.Temp_int_Loop_Counter_Variable < int32(Actors.size());
-       ++Pass.Temp_int_Loop_Counter_Variable) {
+  Pass.Temp_int_Loop_Counter_Variable = 0;
+  Pass.Temp_int_Array_Index_Variable = 0;
+  while (Pass.Temp_int_Loop_Counter_Variable <
+         int32(Pass.CallFunc_GetAllActorsWithTag_OutActors.size())) {
     Pass.Temp_int_Array_Index_Variable = Pass.Temp_int_Loop_Counter_Variable;
-    GetArrayItemChecked(Actors, Pass.Temp_int_Array_Index_Variable, Pass.CallFunc_Array_Get_Item);
-    // An actor that is gone has no components: the previous actor's are not visited again.
-    Pass.CallFunc_GetComponentsByTag_ReturnValue.clear();
-    if (IsValid(Pass.CallFunc_Array_Get_Item)) {
-      Pass.CallFunc_GetComponentsByTag_ReturnValue =
-          Pass.CallFunc_Array_Get_Item->GetComponentsByTag(UActorComponent::StaticClass(), Tag);
-    }
-    const TArray<UActorComponent*>& Components = Pass.CallFunc_GetComponentsByTag_ReturnValue;
-    for (Pass.Temp_int_Loop_Counter_Variable_1 = 0;
-         Pass.Temp_int_Loop_Counter_Variable_1 < int32(Components.size());
-         ++Pass.Temp_int_Loop_Counter_Variable_1) {
+    Pass.Temp_int_Loop_Counter_Variable_1 = 0;
+    Pass.Temp_int_Array_Index_Variable_1 = 0;
+    while (true) {
+      FetchTaggedComponents(Pass, Tag);
+      if (Pass.Temp_int_Loop_Counter_Variable_1 >=
+          int32(Pass.CallFunc_GetComponentsByTag_ReturnValue.size())) {
+        break;
+      }
       Pass.Temp_int_Array_Index_Variable_1 = Pass.Temp_int_Loop_Counter_Variable_1;
-      GetArrayItemChecked(Components, Pass.Temp_int_Array_Index_Variable_1,
-                          Pass.CallFunc_Array_Get_Item_1);
+      FetchTaggedComponents(Pass, Tag);
+      GetArrayItemChecked(Pass.CallFunc_GetComponentsByTag_ReturnValue,
+                          Pass.Temp_int_Array_Index_Variable_1, Pass.CallFunc_Array_Get_Item_1);
       GraphCast(Pass.CallFunc_Array_Get_Item_1, Pass.K2Node_DynamicCast_AsStatic_Mesh_Component,
                 Pass.K2Node_DynamicCast_bSuccess);
       if (IsValid(Pass.K2Node_DynamicCast_AsStatic_Mesh_Component)) {
         Visit(*Pass.K2Node_DynamicCast_AsStatic_Mesh_Component);
       }
+      ++Pass.Temp_int_Loop_Counter_Variable_1;
     }
+    ++Pass.Temp_int_Loop_Counter_Variable;
   }
 }

@@ -145,11 +145,16 @@ void OpenFinishPanel(AActor* Opener, UClass* PanelClass, FHideAllMarkersMembers&
 
 }  // namespace InteractionFrame
 
-// The records of a class's HideAllMarkers members held in its member Frame (the lists are
-// working storage of one pass and are not reflected).
+// The records of a class's HideAllMarkers members held in its member Frame: the working lists
+// (each with its element's record), the counters and indices, the items and the cast.
 #define INTERACTION_HIDE_ALL_MARKERS_VARIABLES(Frame)                                            \
-  CONVERTED_NAMED_VALUE_VARIABLE("Temp_int_Loop_Counter_Variable", GraphMember, PTC_Int,         \
-                                 Frame.Temp_int_Loop_Counter_Variable),                          \
+  CONVERTED_NAMED_OBJECT_ARRAY_VARIABLE("CallFunc_GetAllActorsWithTag_OutActors", GraphMember,   \
+                                        Frame.CallFunc_GetAllActorsWithTag_OutActors, AActor),   \
+      CONVERTED_NAMED_OBJECT_ARRAY_VARIABLE(                                                     \
+          "CallFunc_GetComponentsByTag_ReturnValue", GraphMember,                                \
+          Frame.CallFunc_GetComponentsByTag_ReturnValue, UActorComponent),                       \
+      CONVERTED_NAMED_VALUE_VARIABLE("Temp_int_Loop_Counter_Variable", GraphMember, PTC_Int,     \
+                                     Frame.Temp_int_Loop_Counter_Variable),                      \
       CONVERTED_NAMED_VALUE_VARIABLE("Temp_int_Array_Index_Variable", GraphMember, PTC_Int,      \
                                      Frame.Temp_int_Array_Index_Variable),                       \
       CONVERTED_NAMED_VALUE_VARIABLE("Temp_int_Loop_Counter_Variable_1", GraphMember, PTC_Int,   \

@@ -1,7 +1,7 @@
 #pragma once
 // The reflected records of a finish panel class, made from its family and its row: the events
 // of the family, each a record that carries its event number to the shared operation, the 22
-// widget members and the two hover colours.
+// widget members and the family's event-graph temporaries.
 
 #include <array>
 
@@ -9,6 +9,7 @@
 #include "UMG/Button.h"
 #include "UMG/TextBlock.h"
 #include "asset_scene/modelli/FinishPanelEvents.h"
+#include "asset_scene/modelli/FinishPanelMembers.h"
 #include "asset_scene/modelli/FinishPanelWidget.h"
 
 namespace FinishPanelClass {
@@ -49,12 +50,10 @@ constexpr std::array<ReflectedPropertyRecord, 22> MakeWidgetRecords() {
   return Records;
 }
 
+// The 22 widget members, then the event-graph temporaries of the family.
+template <typename T, EFinishPanelFamily Family>
 inline constexpr auto Variables =
-    JoinRecords(MakeWidgetRecords(),
-                StructArrayRecords<2>(SlateColorMemberNames, 0, PropertyFlagSet::GraphMember,
-                                      STRUCT_OFFSET(UFinishPanelWidget, MakeStructSlateColors),
-                                      sizeof(FSlateColor), &FSlateColor::StaticStruct));
-inline constexpr auto PropertyList = ReversedRecordList(Variables);
+    JoinRecords(MakeWidgetRecords(), FinishPanelMembers::MakeTemporaryRecords<T, Family>());
 
 }  // namespace FinishPanelClass
 
@@ -67,7 +66,7 @@ template <typename T, const FFinishPanelTable& Table>
 struct FinishPanelClassRows : ConvertedClass::DefaultRows<T> {
   static constexpr const char* PackagePath = Table.Identity.PackagePath;
   static constexpr auto Functions = FinishPanelClass::MakeFunctions<T, Table.Identity.Family>();
-  static constexpr auto Variables = FinishPanelClass::Variables;
+  static constexpr auto Variables = FinishPanelClass::Variables<T, Table.Identity.Family>;
   static constexpr std::span<const CompactDependencyRow> UsedAssets = Table.UsedAssets;
   static constexpr auto OwnDependencies = FinishPanelRows::EngineDependencies;
   static void InitializeClass(UDynamicClass* Class) { InitializeFinishPanelClass(Class, Table); }

@@ -5,6 +5,7 @@
 #include "Engine/GameplayStatics.h"
 #include "Engine/StaticMeshComponent.h"
 #include "Shared/Menus/MenuHandlers.h"
+#include "Shared/Runtime/ComponentBindings.h"
 #include "Shared/Runtime/EventGraph.h"
 #include "Shared/Runtime/WidgetTreeData.h"
 #include "UMG/Button.h"
@@ -104,14 +105,14 @@ void UFinishPanelWidget::Close() {
 }
 
 void InitializeFinishPanelClass(UDynamicClass* Class, const FFinishPanelTable& Table) {
-  if (Table.Identity.Family == EFinishPanelFamily::ThreeGroup) {
-    AddMenuBindings(Class, Bindings<EFinishPanelFamily::ThreeGroup>.data(),
-                    Bindings<EFinishPanelFamily::ThreeGroup>.size());
-  } else {
-    AddMenuBindings(Class, Bindings<EFinishPanelFamily::TwoGroup>.data(),
-                    Bindings<EFinishPanelFamily::TwoGroup>.size());
-  }
+  // The binding object, then the tree object, then the binding rows and the tree's widgets.
+  UComponentDelegateBinding* Binding = CreateComponentDelegateBinding(Class);
   const FMenuTemplates Templates = AddMenuTemplates(Class, {});
+  if (Table.Identity.Family == EFinishPanelFamily::ThreeGroup) {
+    FillComponentDelegateBinding(Binding, Bindings<EFinishPanelFamily::ThreeGroup>);
+  } else {
+    FillComponentDelegateBinding(Binding, Bindings<EFinishPanelFamily::TwoGroup>);
+  }
   if (Templates.Tree) {
     BuildWidgetTree(Class, Templates.Tree, FinishPanelTree(Table), FinishPanelTreeStyle(Table));
   }

@@ -10,18 +10,12 @@
 #include "UMG/UserWidget.h"
 #include "asset_scene/modelli/FinishPanelTable.h"
 
-class AActor;
-class UActorComponent;
 class UButton;
 class UDynamicClass;
 class UMaterialInterface;
-class UStaticMeshComponent;
 class UTextBlock;
 
-// The event-graph members of one looping action (a finish button or the close): what its last
-// run found. Nothing reads them between runs.
-
-class UFinishPanelWidget : public UUserWidget {
+class UFinishPanelWidget : public UConvertedWidget {
  public:
   explicit UFinishPanelWidget(const FFinishPanelTable& InTable);
   ~UFinishPanelWidget() override;

@@ -34,8 +34,8 @@ class UWidgetAnimationPlayCallbackProxy;
   MENU_TORNAAWINDOWS_HANDLERS(X)                                                                            \
   X(Callable, Finished_DB24A4FC44DDD594F4CEC3AC9C328F62)
 
-class avvio_widget_C : public UUserWidget {
-  CONVERTED_CLASS_BODY(avvio_widget_C, UUserWidget)
+class avvio_widget_C : public UConvertedWidget {
+  CONVERTED_CLASS_BODY(avvio_widget_C, UConvertedWidget)
  public:
   avvio_widget_C();
   ~avvio_widget_C() override;
