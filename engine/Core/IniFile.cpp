@@ -15,13 +15,9 @@
 #include <filesystem>
 
 #include "Core/RegularFile.h"
+#include "Core/TextCase.h"
 
 namespace {
-
-bool EqualsIgnoreCase(std::string_view A, std::string_view B) {
-  return std::ranges::equal(
-      A, B, [](unsigned char X, unsigned char Y) { return std::tolower(X) == std::tolower(Y); });
-}
 
 void SetError(std::string* OutError, std::string Message) {
   if (OutError) *OutError = std::move(Message);

@@ -7,29 +7,17 @@
 
 namespace {
 
-constexpr unsigned char LowerAscii(unsigned char C) {
-  return C >= 'A' && C <= 'Z' ? C + ('a' - 'A') : C;
-}
-
 // Hash and equality of texts that ignore ASCII letter case, with no lowered copy.
 struct FCaseInsensitiveHash {
   size_t operator()(std::string_view Text) const noexcept {
     uint64 Hash = 14695981039346656037ull;  // FNV-1a
-    for (const char C : Text)
-      Hash = (Hash ^ LowerAscii(static_cast<unsigned char>(C))) * 1099511628211ull;
+    for (const char C : Text) Hash = (Hash ^ uint8(FoldAsciiCase(C))) * 1099511628211ull;
     return size_t(Hash);
   }
 };
 struct FCaseInsensitiveEqual {
   bool operator()(std::string_view A, std::string_view B) const noexcept {
-    if (A.size() != B.size()) return false;
-    for (size_t I = 0; I < A.size(); ++I) {
-      if (LowerAscii(static_cast<unsigned char>(A[I])) !=
-          LowerAscii(static_cast<unsigned char>(B[I]))) {
-        return false;
-      }
-    }
-    return true;
+    return EqualsIgnoreCase(A, B);
   }
 };
 
@@ -146,16 +134,6 @@ std::string FName::ToString() const {
   std::string Text = GetPlainNameString();
   if (Number != 0) Text += "_" + std::to_string(Number - 1);
   return Text;
-}
-
-int CompareTextIgnoreCase(std::string_view A, std::string_view B) {
-  const size_t N = std::min(A.size(), B.size());
-  for (size_t I = 0; I < N; ++I) {
-    const int CA = std::tolower(static_cast<unsigned char>(A[I]));
-    const int CB = std::tolower(static_cast<unsigned char>(B[I]));
-    if (CA != CB) return CA < CB ? -1 : 1;
-  }
-  return A.size() == B.size() ? 0 : (A.size() < B.size() ? -1 : 1);
 }
 
 int FName::Compare(const FName& A, const FName& B) {

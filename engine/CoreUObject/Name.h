@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "Core/TextCase.h"
+
 using int32 = int32_t;
 using uint8 = uint8_t;
 using int16 = int16_t;
@@ -49,9 +51,6 @@ class FName {
   uint32 DisplayIndex = 0;     // entry of the plain name as first spelled here
   int32 Number = 0;
 };
-
-// Compares texts without regard to ASCII letter case, character by character.
-int CompareTextIgnoreCase(std::string_view A, std::string_view B);
 
 template <>
 struct std::hash<FName> {

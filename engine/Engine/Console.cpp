@@ -3,17 +3,11 @@
 #include <cctype>
 
 #include "Core/Log.h"
+#include "Core/TextCase.h"
 #include "Engine/ChangeTrace.h"
 
-namespace {
-std::string Lower(std::string Text) {
-  for (char& C : Text) C = char(std::tolower(static_cast<unsigned char>(C)));
-  return Text;
-}
-}  // namespace
-
 void FConsoleManager::Register(const std::string& Name, FHandler Handler) {
-  Handlers[Lower(Name)] = std::move(Handler);
+  Handlers[ToLowerAscii(Name)] = std::move(Handler);
 }
 
 bool FConsoleManager::Execute(const std::string& Line, APlayerController* Player) {
@@ -29,7 +23,7 @@ bool FConsoleManager::Execute(const std::string& Line, APlayerController* Player
       Arguments.pop_back();
     }
   }
-  auto It = Handlers.find(Lower(Command));
+  auto It = Handlers.find(ToLowerAscii(Command));
   if (It == Handlers.end()) {
     UE_LOG("LogConsole", ELogVerbosity::Warning, "Command not recognized: {}", Line);
     return false;

@@ -7,6 +7,7 @@
 
 #include "Core/IniFile.h"
 #include "Core/Log.h"
+#include "Core/TextCase.h"
 #include "CoreUObject/ConvertedClasses.h"
 #include "Engine/AssetCatalogue.h"
 #include "Engine/Console.h"
@@ -23,11 +24,6 @@ std::string MapNameFromPath(const std::string& URL) {
   const std::string Path = URL.substr(0, URL.find('?'));
   std::string Name = Path.substr(Path.find_last_of('/') + 1);
   return Name.substr(0, Name.find('.'));
-}
-
-bool EqualsIgnoreCase(std::string_view A, std::string_view B) {
-  return std::ranges::equal(
-      A, B, [](unsigned char X, unsigned char Y) { return std::tolower(X) == std::tolower(Y); });
 }
 
 }  // namespace

@@ -1,22 +1,13 @@
 #include "Engine/GameConfig.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "Core/IniFile.h"
 #include "Core/Log.h"
+#include "Core/TextCase.h"
 #include "CoreUObject/Class.h"
 #include "CoreUObject/Property.h"
 #include "Engine/Engine.h"
 
-namespace {
-
-bool EqualsIgnoreCase(std::string_view A, std::string_view B) {
-  return std::ranges::equal(
-      A, B, [](unsigned char X, unsigned char Y) { return std::tolower(X) == std::tolower(Y); });
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void ApplyClassConfigBools(UObject& Object, std::initializer_list<std::string_view> Variables) {
   UClass* Class = Object.GetClass();

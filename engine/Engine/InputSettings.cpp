@@ -5,6 +5,7 @@
 
 #include "Core/IniFile.h"
 #include "Core/Log.h"
+#include "Core/TextCase.h"
 
 namespace {
 
@@ -13,11 +14,6 @@ constexpr const char* InputSection = "/Script/Engine.InputSettings";
 constexpr const char* AxisMappingsKey = "AxisMappings";
 // A damaged file is reported line by line up to this many; the rest are counted.
 constexpr int MaxLineWarnings = 20;
-
-bool EqualsIgnoreCase(std::string_view A, std::string_view B) {
-  return std::ranges::equal(
-      A, B, [](unsigned char X, unsigned char Y) { return std::tolower(X) == std::tolower(Y); });
-}
 
 bool IsKeyName(std::string_view Name) {
   return !Name.empty() &&

@@ -250,10 +250,10 @@ class FPlacedActorSettings {
       if (!Settings["tags"].is_array()) {
         Report(Where + ".tags", "expected a list of names");
       } else {
-        Component->ComponentTags.clear();
         for (const json& Tag : Settings["tags"]) {
           if (Tag.is_string()) {
-            Component->ComponentTags.emplace_back(Tag.get<std::string>());
+            const FName Name(Tag.get<std::string>());
+            if (!Component->ComponentHasTag(Name)) Component->ComponentTags.push_back(Name);
           } else {
             Report(Where + ".tags", "expected names");
           }

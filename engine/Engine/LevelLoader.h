@@ -25,7 +25,7 @@
 //             "SpotLightComponent" | "AudioComponent" | "MediaSoundComponent",
 //    "attachTo": NAME,
 //    "location": V, "rotation": R, "scale": V,        // relative to the parent
-//    "tags": [...],                                    // replaces the component's tags
+//    "tags": [...],                                    // added to the component's tags
 //    "visible": true | false,
 //    "collision": PROFILE | "NoCollision" | "QueryOnly" | "PhysicsOnly" | "QueryAndPhysics",
 //    "mesh": PATH, "materials": [PATH | null, ...],  // null keeps that slot as it is
@@ -33,6 +33,9 @@
 //    "mediaPlayer": PATH,                              // media sound components
 //    "light": {"intensity": N, "color": [r, g, b], "innerConeAngle": N,
 //              "outerConeAngle": N, "attenuationRadius": N}}   // spot lights
+//
+// Tags, of an actor or a component, are added to the ones the class gives, each once: a level
+// can tag what the class made but never takes a class's tag away.
 //
 // VALUE is written through the reflected variable of that name, by its type: bool; int and byte
 // (whole numbers in range); float (finite, in range); name (a string); class reference (a class

@@ -97,6 +97,7 @@ TEST(FloorPlanClassesTest, TheHudListsItsNeedsThenTheMenusAssetsTypesAndClass) {
   ASSERT_EQ(Class->ReferencedConvertedFields.size(), 1u);
   EXPECT_EQ(Class->ReferencedConvertedFields[0], planimetria_widget_C::GetClassObject());
   EXPECT_TRUE(Class->HasAnyClassFlags(CLASS_Transient));
+  EXPECT_TRUE(Class->UsedAssets.empty());
 }
 
 TEST(FloorPlanClassesTest, TheMenuHasTheWalkthroughMenusEventsAndItsOwnAssets) {

@@ -9,7 +9,7 @@
 #include "Engine/MovementComponent.h"
 #include "Engine/Pawn.h"
 #include "Engine/SpringArmComponent.h"
-#include "startup/EngineFixture.h"
+#include "support/EngineFixture.h"
 
 namespace {
 

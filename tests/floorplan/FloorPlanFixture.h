@@ -9,7 +9,7 @@
 #include "Engine/PlayerInput.h"
 #include "Engine/SpringArmComponent.h"
 #include "asset_data/blueprint/planimetria/planimetria_player.h"
-#include "startup/EngineFixture.h"
+#include "support/EngineFixture.h"
 
 namespace FloorPlanTest {
 

@@ -3,25 +3,17 @@
 // menu through the floor-plan menu.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "support/RunProgram.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 using TestSupport::FRunResult;
-using TestSupport::Quoted;
-using TestSupport::RunCommand;
 
 constexpr const char* VisitScript = R"(# the room from above: zoom in, zoom out, pan, and back
 run open planimetria
@@ -61,28 +53,10 @@ FWhere ParseWhere(const std::string& Line) {
   return Where;
 }
 
-class FloorPlanVisitTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    WorkDir = fs::temp_directory_path() / ("quorvella-plan-" + std::to_string(::getpid()));
-    fs::remove_all(WorkDir);
-    fs::create_directories(WorkDir / "Saved");
-    std::ofstream(WorkDir / "visit.txt") << VisitScript;
-  }
-  void TearDown() override {
-    std::error_code Ignored;
-    fs::remove_all(WorkDir, Ignored);
-  }
-  fs::path WorkDir;
-};
-
 }  // namespace
 
-TEST_F(FloorPlanVisitTest, ZoomInAndOutPanAndBackToTheLaunchMenu) {
-  const FRunResult Result =
-      RunCommand(Quoted(QUORVELLA_APP_PATH) + " --content " + Quoted(QUORVELLA_CONTENT_DIR) +
-                 " --saved " + Quoted((WorkDir / "Saved").string()) + " --script " +
-                 Quoted((WorkDir / "visit.txt").string()));
+TEST(FloorPlanVisitTest, ZoomInAndOutPanAndBackToTheLaunchMenu) {
+  const FRunResult Result = TestSupport::RunProgram({.Script = VisitScript});
   ASSERT_EQ(Result.ExitStatus, 0) << Result.Output;
   const std::string& Output = Result.Output;
 
@@ -135,8 +109,6 @@ TEST_F(FloorPlanVisitTest, ZoomInAndOutPanAndBackToTheLaunchMenu) {
   EXPECT_EQ(Wheres[3].Z, Wheres[0].Z);
   EXPECT_EQ(Output.find("  ! "), std::string::npos) << Output;
 
-  std::ifstream File(WorkDir / "Saved" / "Config" / "GameUserSettings.ini");
-  std::stringstream Saved;
-  Saved << File.rdbuf();
-  EXPECT_NE(Saved.str().find("sg.ShadingQuality=4\n"), std::string::npos) << Saved.str();
+  EXPECT_NE(Result.SavedSettings.find("sg.ShadingQuality=4\n"), std::string::npos)
+      << Result.SavedSettings;
 }

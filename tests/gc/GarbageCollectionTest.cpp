@@ -11,7 +11,7 @@
 #include "Engine/Pawn.h"
 #include "UMG/Components.h"
 #include "UMG/WidgetBlueprintLibrary.h"
-#include "startup/EngineFixture.h"
+#include "support/EngineFixture.h"
 
 namespace {
 

@@ -81,12 +81,16 @@ TEST_F(FinishPanelTest, CollapsedButtonsCannotBeClicked) {
   };
   std::vector<std::string> Group2;
   for (int32 Position = 1; Position <= 10; ++Position) Group2.push_back(ButtonName(2, Position));
+  std::vector<std::string> Mirror = {ButtonName(1, 9), ButtonName(1, 10)};
+  Mirror.insert(Mirror.end(), Group2.begin(), Group2.end());
   const FCase Cases[] = {
       {LettoMatrimoniale, Group2},
+      {Specchiera, Mirror},
       {Sedia, Group2},
       {Armadio, {ButtonName(1, 9), ButtonName(1, 10), ButtonName(2, 9), ButtonName(2, 10)}},
       {Scrivania, {ButtonName(1, 9), ButtonName(1, 10), ButtonName(2, 9), ButtonName(2, 10)}},
   };
+
   for (const FCase& Case : Cases) {
     SCOPED_TRACE(Case.Class);
     UFinishPanelWidget* Panel = OpenPanel(Case.Class);

@@ -6,6 +6,7 @@
 
 #include "../scene/MarkerLevelFixture.h"
 #include "Engine/Assets.h"
+#include "PanelFixture.h"
 #include "UMG/Button.h"
 #include "UMG/Image.h"
 #include "UMG/TextBlock.h"
@@ -14,6 +15,8 @@
 namespace {
 
 using namespace MarkerTest;
+using PanelTest::ButtonName;
+using PanelTest::ShownPanel;
 
 // What a group shows, written from the finish lists of the furniture maker's range; no part
 // means its buttons carry no finish.
@@ -86,12 +89,6 @@ std::string FinishAsset(const std::string& Label) {
   return "k" + Label.substr(1);
 }
 
-std::string ButtonName(int32 Group, int32 Position) {
-  char Name[32];
-  std::snprintf(Name, sizeof(Name), "pulsante_oggetto%02dcolore%02d", Group, Position);
-  return Name;
-}
-
 std::string MaterialOf(const UMeshComponent* Mesh, int32 Slot) {
   const UMaterialInterface* Material = Mesh ? Mesh->GetMaterial(Slot) : nullptr;
   return Material ? Material->GetName() : "none";
@@ -142,23 +139,6 @@ class FinishPanelVisitTest : public FMarkerLevelFixture {
                               {{"Scegli widget", PanelClass}}),
                        Furniture, Other});
   }
-
-  static UFinishPanelWidget* ShownPanel() {
-    for (UUserWidget* Widget : FGameViewport::Get().GetWidgets()) {
-      if (auto* Panel = Cast<UFinishPanelWidget>(Widget)) return Panel;
-    }
-    return nullptr;
-  }
-
-  static bool ClickWidget(const std::string& Name) {
-    FGameViewport& Viewport = FGameViewport::Get();
-    const std::optional<FVector2D> Centre =
-        Viewport.GetWidgetCenter(Viewport.FindVisibleWidgetByName(FName(Name)));
-    if (!Centre) return false;
-    FViewportInput::Get().MovePointerTo(*Centre);
-    ClickHere();
-    return true;
-  }
 };
 
 // Every button of every panel: its label, its swatch and the material it puts on its part and
@@ -167,11 +147,11 @@ TEST_F(FinishPanelVisitTest, EveryButtonOfEveryPanelThroughItsMarker) {
   for (const auto& [PanelClass, Expected] : Panels) {
     SCOPED_TRACE(Expected.Class);
     ASSERT_TRUE(StartRoom(PanelClass, Expected));
-    ASSERT_TRUE(Click("punto.segnaletica"));
+    ASSERT_TRUE(ClickComponent("punto.segnaletica"));
     UFinishPanelWidget* Panel = ShownPanel();
     ASSERT_NE(Panel, nullptr);
     EXPECT_EQ(Panel->GetClass()->GetPathName(), PanelClass);
-    auto* Estraneo = Find<UStaticMeshComponent>("altro.estraneo");
+    auto* Estraneo = FindComponent<UStaticMeshComponent>("altro.estraneo");
     ASSERT_NE(Estraneo, nullptr);
     const std::string EstraneoBefore = MaterialOf(Estraneo, 0);
     for (int32 Group = 1; Group <= 2; ++Group) {
@@ -181,7 +161,7 @@ TEST_F(FinishPanelVisitTest, EveryButtonOfEveryPanelThroughItsMarker) {
           Panel->GetWidgetFromName(FName(Group == 1 ? "testo_oggetto01" : "testo_oggetto02")));
       ASSERT_NE(Title, nullptr);
       EXPECT_EQ(Title->GetText().ToString(), Spec.Title);
-      auto* Mesh = Find<UStaticMeshComponent>("mobile.parte" + std::to_string(Group));
+      auto* Mesh = FindComponent<UStaticMeshComponent>("mobile.parte" + std::to_string(Group));
       for (int32 Position = 1; Position <= 10; ++Position) {
         SCOPED_TRACE(Position);
         UButton* Button = Panel->FinishButton(Group, Position);
@@ -196,16 +176,16 @@ TEST_F(FinishPanelVisitTest, EveryButtonOfEveryPanelThroughItsMarker) {
         EXPECT_EQ(LabelOf(Button), Label);
         EXPECT_EQ(SwatchOf(Button), Finish + "_placeholder");
         const std::string OtherSlotBefore = MaterialOf(Mesh, 1 - Spec.Slot);
-        ASSERT_TRUE(ClickWidget(ButtonName(Group, Position)));
+        ASSERT_TRUE(Click(ButtonName(Group, Position)));
         EXPECT_EQ(MaterialOf(Mesh, Spec.Slot), Finish);
         EXPECT_EQ(MaterialOf(Mesh, 1 - Spec.Slot), OtherSlotBefore);
       }
     }
     EXPECT_EQ(MaterialOf(Estraneo, 0), EstraneoBefore);
     EXPECT_EQ(ShownPanel(), Panel) << "finish clicks leave the panel open";
-    ASSERT_TRUE(ClickWidget("pulsante_chiudimenu"));
+    ASSERT_TRUE(Click("pulsante_chiudimenu"));
     EXPECT_EQ(ShownPanel(), nullptr);
-    EXPECT_TRUE(Find<UStaticMeshComponent>("punto.segnaletica")->IsVisible());
+    EXPECT_TRUE(FindComponent<UStaticMeshComponent>("punto.segnaletica")->IsVisible());
     FViewportInput::Get().ReleaseAll();
     EngineLoop::Exit();
     bStarted = false;

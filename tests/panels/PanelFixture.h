@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../startup/EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "CoreUObject/ConvertedClasses.h"
 #include "Engine/Actor.h"
 #include "Engine/Assets.h"
@@ -42,6 +42,29 @@ inline constexpr const char* Scrivania =
 inline constexpr const char* Sedia = "/Game/asset_scene/modelli/a_sedia_widget.a_sedia_widget_C";
 inline constexpr const char* Specchiera =
     "/Game/asset_scene/modelli/a_specchiera_widget.a_specchiera_widget_C";
+
+inline constexpr const char* PanelClassPaths[] = {
+    Armadio, Comodino,     LettoMatrimoniale, LettoSingolo, Testata,
+    Generico, Portavaligia, Scrivania,         Sedia,        Specchiera,
+};
+
+// The widget as a finish panel when it is of one of the ten panel classes; null for any other
+// widget (the finish panel's shared code has no class of its own to cast to).
+inline UFinishPanelWidget* AsFinishPanel(UObject* Widget) {
+  if (!Widget) return nullptr;
+  for (const char* Path : PanelClassPaths) {
+    if (Widget->IsA(StaticLoadClass(Path))) return static_cast<UFinishPanelWidget*>(Widget);
+  }
+  return nullptr;
+}
+
+// The finish panel on the screen, if any.
+inline UFinishPanelWidget* ShownPanel() {
+  for (UUserWidget* Widget : FGameViewport::Get().GetWidgets()) {
+    if (UFinishPanelWidget* Panel = AsFinishPanel(Widget)) return Panel;
+  }
+  return nullptr;
+}
 
 inline std::string ButtonName(int32 Group, int32 Position) {
   char Name[32];
@@ -79,8 +102,7 @@ class FPanelFixture : public EngineTest::FEngineFixture {
   // z-order 0, as a marker opens it.
   static UFinishPanelWidget* OpenPanel(const char* ClassPath) {
     UClass* Class = StaticLoadClass(ClassPath);
-    auto* Panel =
-        Cast<UFinishPanelWidget>(UWidgetBlueprintLibrary::Create(World(), Class, nullptr));
+    UFinishPanelWidget* Panel = AsFinishPanel(UWidgetBlueprintLibrary::Create(World(), Class, nullptr));
     if (Panel) Panel->AddToViewport(0);
     TickFrames(1);
     return Panel;

@@ -3,47 +3,32 @@
 // each panel closes and brings the markers back.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "support/RunProgram.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 using TestSupport::FRunResult;
-using TestSupport::Quoted;
-using TestSupport::RunCommand;
 
 TEST(PanelProgramTest, WardrobeAndBedFinishesThenClose) {
-  const fs::path Dir =
-      fs::temp_directory_path() / ("quorvella-panels-" + std::to_string(::getpid()));
-  fs::remove_all(Dir);
-  fs::create_directories(Dir / "saved");
-  const fs::path Script = Dir / "visita.txt";
-  std::ofstream(Script) << "wait 0.5\n"
-                           "click pulsante_chiudiistruzioni\n"
-                           "point armadio.segnaletica02\n"
-                           "click\n"
-                           "click pulsante_oggetto01colore01\n"
-                           "click pulsante_oggetto02colore07\n"
-                           "click pulsante_chiudimenu\n"
-                           "point letto.segnaletica\n"
-                           "click\n"
-                           "click pulsante_oggetto01colore01\n"
-                           "click pulsante_chiudimenu\n"
-                           "scene armadio\n"
-                           "scene letto\n"
-                           "leave\n";
-  const FRunResult Result = RunCommand(
-      Quoted(QUORVELLA_APP_PATH) + " navigazione01 --content " + Quoted(QUORVELLA_CONTENT_DIR) +
-      " --saved " + Quoted((Dir / "saved").string()) + " --script " + Quoted(Script.string()));
-  std::error_code Ignored;
-  fs::remove_all(Dir, Ignored);
+  const char* const Script =
+      "wait 0.5\n"
+      "click pulsante_chiudiistruzioni\n"
+      "point armadio.segnaletica02\n"
+      "click\n"
+      "click pulsante_oggetto01colore01\n"
+      "click pulsante_oggetto02colore07\n"
+      "click pulsante_chiudimenu\n"
+      "point letto.segnaletica\n"
+      "click\n"
+      "click pulsante_oggetto01colore01\n"
+      "click pulsante_chiudimenu\n"
+      "scene armadio\n"
+      "scene letto\n"
+      "leave\n";
+  const FRunResult Result = TestSupport::RunProgram({.Script = Script, .Map = "navigazione01"});
   ASSERT_EQ(Result.ExitStatus, 0) << Result.Output;
   const std::string& Output = Result.Output;
 

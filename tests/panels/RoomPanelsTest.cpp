@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "../startup/EngineFixture.h"
 #include "Engine/StaticMeshComponent.h"
 #include "Engine/World.h"
 #include "asset_data/Interazioni/animazione/animazione.h"
 #include "asset_data/Interazioni/cambiomateriale/cambiomateriale.h"
+#include "support/EngineFixture.h"
 
 namespace {
 

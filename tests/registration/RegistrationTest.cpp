@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "CoreUObject/Package.h"
 #include "EngineContent/ConvertedEngineContent.h"
@@ -50,29 +51,57 @@ TEST(RegistrationTest, StartupMakesNoClassAndLoadsNothing) {
       << "present before any request: " << StartupSnapshot::Found.front();
 }
 
+// The module's 27 classes by package path and class name.
+constexpr std::pair<const char*, const char*> GameClasses[] = {
+    {"/Game/asset_data/blueprint/avvio/avvio_controller", "avvio_controller_C"},
+    {"/Game/asset_data/blueprint/avvio/avvio_hud", "avvio_hud_C"},
+    {"/Game/asset_data/blueprint/avvio/avvio_widget", "avvio_widget_C"},
+    {"/Game/asset_data/blueprint/navigazione/navigazione_hud", "navigazione_hud_C"},
+    {"/Game/asset_data/blueprint/navigazione/navigazione_player", "navigazione_player_C"},
+    {"/Game/asset_data/blueprint/navigazione/navigazione_widget", "navigazione_widget_C"},
+    {"/Game/asset_data/blueprint/planimetria/planimetria_hud", "planimetria_hud_C"},
+    {"/Game/asset_data/blueprint/planimetria/planimetria_player", "planimetria_player_C"},
+    {"/Game/asset_data/blueprint/planimetria/planimetria_widget", "planimetria_widget_C"},
+    {"/Game/asset_data/Interazioni/animazione/animazione", "animazione_C"},
+    {"/Game/asset_data/Interazioni/cambiomateriale/cambiomateriale", "cambiomateriale_C"},
+    {"/Game/asset_data/Interazioni/cambiomateriale/cambiomateriale_widget",
+     "cambiomateriale_widget_C"},
+    {"/Game/asset_data/Interazioni/giornoenotte/giornoenotte", "giornoenotte_C"},
+    {"/Game/asset_data/Interazioni/luceinterattiva/luceinterattiva", "luceinterattiva_C"},
+    {"/Game/asset_data/Interazioni/metriquadri/metriquadri", "metriquadri_C"},
+    {"/Game/asset_data/Interazioni/musica/musica", "musica_C"},
+    {"/Game/asset_data/Interazioni/videopopup/videopopup", "videopopup_C"},
+    {"/Game/asset_data/Interazioni/videotv/videotv", "videotv_C"},
+    {"/Game/asset_scene/modelli/armadio/a_armadio_widget", "a_armadio_widget_C"},
+    {"/Game/asset_scene/modelli/a_comodino_widget", "a_comodino_widget_C"},
+    {"/Game/asset_scene/modelli/a_lettomatrimoniale_widget", "a_lettomatrimoniale_widget_C"},
+    {"/Game/asset_scene/modelli/a_lettosingolo_widget", "a_lettosingolo_widget_C"},
+    {"/Game/asset_scene/modelli/a_testata_widget", "a_testata_widget_C"},
+    {"/Game/asset_scene/modelli/a_portavaligia_widget", "a_portavaligia_widget_C"},
+    {"/Game/asset_scene/modelli/a_scrivania_widget", "a_scrivania_widget_C"},
+    {"/Game/asset_scene/modelli/a_sedia_widget", "a_sedia_widget_C"},
+    {"/Game/asset_scene/modelli/a_specchiera_widget", "a_specchiera_widget_C"},
+};
+
+// Each class is filed under its package path with its lister and name, and its object path
+// loads it: the class of that name in that package.
 TEST(RegistrationTest, EveryGameClassIsFiledUnderItsPaths) {
-  const TArray<ClassRegistrationRecord> Records = GetGameClassRegistrations();
-  ASSERT_EQ(Records.size(), 27u);
+  EXPECT_EQ(GetGameClassRegistrations().size(), std::size(GameClasses));
   const auto& Listers = GetNativizedDependencyRegistry().Listers;
   const auto& Names = GetNativizedClassNameMap().Pairs;
   const auto& Deferred = GetDynamicClassTable();
-  for (const ClassRegistrationRecord& Record : Records) {
-    const ConvertedClassDescriptor& Class = *Record.Class;
-    SCOPED_TRACE(Class.ClassName);
-    const std::string ObjectPath = MakeObjectPath(Class);
-    EXPECT_TRUE(ObjectPath.ends_with(std::string(".") + Class.ClassName));
-    EXPECT_EQ(PackagePathFromObjectPath(ObjectPath), Class.PackagePath);
-
-    const FName PackagePath(Class.PackagePath);
-    ASSERT_TRUE(Listers.contains(PackagePath));
-    EXPECT_EQ(Listers.at(PackagePath), Record.ListClassDependencies);
-    ASSERT_TRUE(Names.contains(PackagePath));
-    EXPECT_EQ(Names.at(PackagePath).ToString(), Class.ClassName);
+  for (const auto& [PackagePath, ClassName] : GameClasses) {
+    SCOPED_TRACE(ClassName);
+    const std::string ObjectPath = std::string(PackagePath) + "." + ClassName;
+    EXPECT_TRUE(Listers.contains(FName(PackagePath)));
+    ASSERT_TRUE(Names.contains(FName(PackagePath)));
+    EXPECT_EQ(Names.at(FName(PackagePath)).ToString(), ClassName);
     ASSERT_TRUE(Deferred.contains(FName(ObjectPath)));
-    const DynamicClassRecord& Filed = Deferred.at(FName(ObjectPath));
-    EXPECT_EQ(Filed.ConstructFn, Class.ConstructReflectedClass);
-    EXPECT_EQ(Filed.GetterFn, Class.GetClassObject);
-    EXPECT_EQ(Filed.PackagePath, PackagePath);
+    EXPECT_EQ(Deferred.at(FName(ObjectPath)).PackagePath, FName(PackagePath));
+    UClass* Class = StaticLoadClass(ObjectPath);
+    ASSERT_NE(Class, nullptr);
+    EXPECT_EQ(Class->GetPathName(), ObjectPath);
+    EXPECT_EQ(Class->GetOuter()->GetName(), PackagePath);
   }
 }
 

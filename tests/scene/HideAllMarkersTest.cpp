@@ -103,10 +103,10 @@ TEST_P(HideAllMarkersTest, ClickOnAFinishPointHidesTheRoomsMarkers) {
     DestroyedName = std::string(Case.DestroyedActor) + ".";
   }
   uint64 Cursor = FEngine::Get().GetChangeTrace().End();
-  ASSERT_TRUE(Click("punto.segnaletica"));
+  ASSERT_TRUE(ClickComponent("punto.segnaletica"));
 
   for (const FExpected& Expected : Case.Expected) {
-    auto* Component = Find<USceneComponent>(Expected.Component);
+    auto* Component = FindComponent<USceneComponent>(Expected.Component);
     ASSERT_NE(Component, nullptr) << Expected.Component;
     EXPECT_EQ(Component->IsVisible(), Expected.bVisible) << Expected.Component;
     if (auto* Primitive = Cast<UPrimitiveComponent>(Component)) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@ namespace {
 struct FClassCase {
   const char* Name;
   std::vector<std::string> Components;
-  size_t Bindings;
+  // The binding entries: component, delegate, handler.
+  std::vector<std::array<std::string, 3>> Bindings;
   std::vector<std::string> UsedAssets;
   bool bInteractionTag;
 };
@@ -29,7 +31,24 @@ const std::vector<FClassCase> ClassCases = {
       "a_armadio_asta", "a_armadio_cerniera01", "a_armadio_cerniera02", "a_armadio_cerniera03",
       "a_armadio_cerniera04", "a_armadio_cerniera05", "a_armadio_cerniera06",
       "a_armadio_cernieradx", "a_armadio_cernierasx", "a_armadio_struttura"},
-     6,
+     {{"segnaletica02", "OnClicked",
+       "BndEvt__segnaletica02_K2Node_ComponentBoundEvent_7_ComponentOnClickedSignature__"
+       "DelegateSignature"},
+      {"segnaletica02", "OnEndCursorOver",
+       "BndEvt__segnaletica02_K2Node_ComponentBoundEvent_6_ComponentEndCursorOverSignature__"
+       "DelegateSignature"},
+      {"segnaletica02", "OnBeginCursorOver",
+       "BndEvt__segnaletica02_K2Node_ComponentBoundEvent_5_ComponentBeginCursorOverSignature__"
+       "DelegateSignature"},
+      {"segnaletica01", "OnClicked",
+       "BndEvt__segnaletica_K2Node_ComponentBoundEvent_2_ComponentOnClickedSignature__"
+       "DelegateSignature"},
+      {"segnaletica01", "OnEndCursorOver",
+       "BndEvt__segnelatica_K2Node_ComponentBoundEvent_1_ComponentEndCursorOverSignature__"
+       "DelegateSignature"},
+      {"segnaletica01", "OnBeginCursorOver",
+       "BndEvt__segnelatica_K2Node_ComponentBoundEvent_3_ComponentBeginCursorOverSignature__"
+       "DelegateSignature"}},
      {"Plane", "animazione_materiale", "cambiomateriale_materiale", "a_armadio_antadx",
       "a_armadio_antasx", "a_armadio_asta", "a_armadio_cerniera01", "a_armadio_cerniera02",
       "a_armadio_cerniera03", "a_armadio_cerniera04", "a_armadio_cerniera05",
@@ -38,28 +57,60 @@ const std::vector<FClassCase> ClassCases = {
      true},
     {"cambiomateriale",
      {"Root", "segnaletica", "oggetto"},
-     3,
+     {{"segnaletica", "OnEndCursorOver",
+       "BndEvt__segnelatica_K2Node_ComponentBoundEvent_1_ComponentEndCursorOverSignature__"
+       "DelegateSignature"},
+      {"segnaletica", "OnClicked",
+       "BndEvt__segnelatica_K2Node_ComponentBoundEvent_5_ComponentOnClickedSignature__"
+       "DelegateSignature"},
+      {"segnaletica", "OnBeginCursorOver",
+       "BndEvt__segnelatica_K2Node_ComponentBoundEvent_3_ComponentBeginCursorOverSignature__"
+       "DelegateSignature"}},
      {"Plane", "cambiomateriale_materiale"},
      true},
-    {"giornoenotte", {"Root", "segnaletica"}, 1, {"Plane", "giornoenotte_materiale"}, true},
+    {"giornoenotte",
+     {"Root", "segnaletica"},
+     {{"segnaletica", "OnClicked",
+       "BndEvt__segnelatica_K2Node_ComponentBoundEvent_5_ComponentOnClickedSignature__"
+       "DelegateSignature"}},
+     {"Plane", "giornoenotte_materiale"},
+     true},
     {"luceinterattiva",
      {"root", "segnaletica", "oggetto", "faretto"},
-     3,
+     {{"segnaletica", "OnEndCursorOver",
+       "BndEvt__Segnaletica_K2Node_ComponentBoundEvent_2_ComponentEndCursorOverSignature__"
+       "DelegateSignature"},
+      {"segnaletica", "OnClicked",
+       "BndEvt__Segnaletica_K2Node_ComponentBoundEvent_0_ComponentOnClickedSignature__"
+       "DelegateSignature"},
+      {"segnaletica", "OnBeginCursorOver",
+       "BndEvt__segnaletica_K2Node_ComponentBoundEvent_6_ComponentBeginCursorOverSignature__"
+       "DelegateSignature"}},
      {"Plane", "luceinterattiva_materiale"},
      true},
     {"metriquadri",
      {"Root", "segnaleticabottone", "segnaletica1", "segnaletica2", "segnaletica3", "segnaletica4",
       "segnaletica5", "segnaletica6"},
-     1,
+     {{"segnaleticabottone", "OnClicked",
+       "BndEvt__segnaletica2_K2Node_ComponentBoundEvent_1_ComponentOnClickedSignature__"
+       "DelegateSignature"}},
      {"Plane", "metriquadri_materiale"},
      false},
-    {"musica", {"root", "segnaletica", "musica"}, 1, {"Plane", "musica_materiale"}, true},
+    {"musica",
+     {"root", "segnaletica", "musica"},
+     {{"segnaletica", "OnClicked",
+       "BndEvt__segnaletica_K2Node_ComponentBoundEvent_0_ComponentOnClickedSignature__"
+       "DelegateSignature"}},
+     {"Plane", "musica_materiale"},
+     true},
     {"videopopup",
      {"Root", "segnaletica", "pannello", "audio"},
-     1,
+     {{"segnaletica", "OnClicked",
+       "BndEvt__Segnaletica_K2Node_ComponentBoundEvent_0_ComponentOnClickedSignature__"
+       "DelegateSignature"}},
      {"Plane", "videopopup_materiale", "BasicShapeMaterial"},
      true},
-    {"videotv", {"Root", "pannello led", "audio"}, 0, {"Plane", "BasicShapeMaterial"}, false},
+    {"videotv", {"Root", "pannello led", "audio"}, {}, {"Plane", "BasicShapeMaterial"}, false},
 };
 
 class InteractionClassRecordsTest : public FMarkerLevelFixture {};
@@ -90,13 +141,15 @@ TEST_F(InteractionClassRecordsTest, ComponentsBindingsAndUsedAssetsOfEachClass) 
     for (UObject* Asset : Class->UsedAssets) Used.push_back(Asset ? Asset->GetName() : "none");
     EXPECT_EQ(Used, Case.UsedAssets);
 
-    size_t Bindings = 0;
+    std::vector<std::array<std::string, 3>> Bindings;
     for (UObject* Object : Class->DynamicBindingObjects) {
       const auto* Binding = Cast<UComponentDelegateBinding>(Object);
       if (!Binding) continue;
       EXPECT_EQ(Binding->GetName(), "ComponentDelegateBinding_1");
       for (const FBlueprintComponentDelegateBinding& Entry : Binding->ComponentDelegateBindings) {
-        ++Bindings;
+        Bindings.push_back({Entry.ComponentPropertyName.ToString(),
+                            Entry.DelegatePropertyName.ToString(),
+                            Entry.FunctionNameToBind.ToString()});
         const std::string Handler = Entry.FunctionNameToBind.ToString();
         UFunction* Function = Class->FindFunctionByName(Entry.FunctionNameToBind);
         ASSERT_NE(Function, nullptr) << Handler;

@@ -46,9 +46,9 @@ class MarkerClassesTest : public FMarkerLevelFixture {
     }
     return Names;
   }
-  static float Yaw(const std::string& Path) { return Find(Path)->RelativeRotation.Yaw; }
+  static float Yaw(const std::string& Path) { return FindComponent(Path)->RelativeRotation.Yaw; }
   static bool Custom(const std::string& Path) {
-    return Find<UPrimitiveComponent>(Path)->bRenderCustomDepth;
+    return FindComponent<UPrimitiveComponent>(Path)->bRenderCustomDepth;
   }
 };
 
@@ -58,7 +58,7 @@ TEST_F(MarkerClassesTest, PointingAtTheMarkerHighlightsTheObjectOnly) {
                           Placed("luceinterattiva", "lampada", {400, 300, 0},
                                  {{"oggetto", {{"mesh", Lamp}, {"location", {0, 0, -200}}}}})}));
   for (const std::string Actor : {"punto", "lampada"}) {
-    ASSERT_TRUE(PointAt(Actor + ".segnaletica")) << Actor;
+    ASSERT_TRUE(PointAtComponent(Actor + ".segnaletica")) << Actor;
     TickFrames(1);
     EXPECT_TRUE(Custom(Actor + ".oggetto")) << Actor;
     EXPECT_FALSE(Custom(Actor + ".segnaletica")) << Actor;
@@ -67,10 +67,10 @@ TEST_F(MarkerClassesTest, PointingAtTheMarkerHighlightsTheObjectOnly) {
     EXPECT_FALSE(Custom(Actor + ".oggetto")) << Actor;
   }
   // A click leaves the highlight as the last cursor event left it.
-  ASSERT_TRUE(PointAt("lampada.segnaletica"));
+  ASSERT_TRUE(PointAtComponent("lampada.segnaletica"));
   ClickHere();
   EXPECT_TRUE(Custom("lampada.oggetto"));
-  EXPECT_TRUE(Find("lampada.faretto")->IsVisible());
+  EXPECT_TRUE(FindComponent("lampada.faretto")->IsVisible());
 }
 
 TEST_F(MarkerClassesTest, FlipFlopsOfTheSpotlightTheLabelsAndTheVideo) {
@@ -81,40 +81,40 @@ TEST_F(MarkerClassesTest, FlipFlopsOfTheSpotlightTheLabelsAndTheVideo) {
        Placed("videopopup", "video", {400, -300, 0}, {{"pannello", {{"location", {0, 0, -300}}}}},
               {{"video_player", VideoPlayer}, {"video_source", VideoSource}})}));
   // At the start the light is off whatever the level set, and the video's screen is hidden.
-  EXPECT_FALSE(Find("lampada.faretto")->IsVisible());
-  EXPECT_FALSE(Find("video.pannello")->IsVisible());
+  EXPECT_FALSE(FindComponent("lampada.faretto")->IsVisible());
+  EXPECT_FALSE(FindComponent("video.pannello")->IsVisible());
   auto* Player = Cast<UMediaPlayer>(StaticLoadObject(nullptr, VideoPlayer));
   ASSERT_NE(Player, nullptr);
   const int32 OpensBefore = Player->GetOpenCount();
 
   const bool LightAfter[] = {true, false, true};
   for (const bool bOn : LightAfter) {
-    ASSERT_TRUE(Click("lampada.segnaletica"));
-    EXPECT_EQ(Find("lampada.faretto")->IsVisible(), bOn);
+    ASSERT_TRUE(ClickComponent("lampada.segnaletica"));
+    EXPECT_EQ(FindComponent("lampada.faretto")->IsVisible(), bOn);
   }
 
   // The labels' first click hides every label and leaves the button; the next shows all,
   // also the label the level had hidden.
-  ASSERT_TRUE(Click("aree.segnaleticabottone"));
-  EXPECT_FALSE(Find("aree.segnaletica1")->IsVisible());
-  EXPECT_TRUE(Find("aree.segnaleticabottone")->IsVisible());
-  EXPECT_FALSE(Find("aree.Root")->IsVisible());
-  EXPECT_TRUE(Find<UPrimitiveComponent>("aree.segnaletica1")->IsQueryCollisionEnabled());
-  ASSERT_TRUE(Click("aree.segnaleticabottone"));
+  ASSERT_TRUE(ClickComponent("aree.segnaleticabottone"));
+  EXPECT_FALSE(FindComponent("aree.segnaletica1")->IsVisible());
+  EXPECT_TRUE(FindComponent("aree.segnaleticabottone")->IsVisible());
+  EXPECT_FALSE(FindComponent("aree.Root")->IsVisible());
+  EXPECT_TRUE(FindComponent<UPrimitiveComponent>("aree.segnaletica1")->IsQueryCollisionEnabled());
+  ASSERT_TRUE(ClickComponent("aree.segnaleticabottone"));
   for (const char* Label : {"aree.segnaletica1", "aree.segnaletica3", "aree.segnaletica6",
                             "aree.segnaleticabottone", "aree.Root"}) {
-    EXPECT_TRUE(Find(Label)->IsVisible()) << Label;
+    EXPECT_TRUE(FindComponent(Label)->IsVisible()) << Label;
   }
 
   // The video's first click shows the screen, starts the sound and opens the source; the next
   // hides and stops and leaves the player alone.
-  auto* Sound = Find<UMediaSoundComponent>("video.audio");
-  ASSERT_TRUE(Click("video.segnaletica"));
-  EXPECT_TRUE(Find("video.pannello")->IsVisible());
+  auto* Sound = FindComponent<UMediaSoundComponent>("video.audio");
+  ASSERT_TRUE(ClickComponent("video.segnaletica"));
+  EXPECT_TRUE(FindComponent("video.pannello")->IsVisible());
   EXPECT_TRUE(Sound->IsPlaying());
   EXPECT_EQ(Player->GetOpenCount(), OpensBefore + 1);
-  ASSERT_TRUE(Click("video.segnaletica"));
-  EXPECT_FALSE(Find("video.pannello")->IsVisible());
+  ASSERT_TRUE(ClickComponent("video.segnaletica"));
+  EXPECT_FALSE(FindComponent("video.pannello")->IsVisible());
   EXPECT_FALSE(Sound->IsPlaying());
   EXPECT_EQ(Player->GetOpenCount(), OpensBefore + 1);
 }
@@ -132,32 +132,33 @@ TEST_F(MarkerClassesTest, DoorsSwingOpenOverOneAndAHalfSecondsAndBack) {
   };
   ExpectDoors(0, "at the start");
   // Pointing at either marker changes nothing.
-  ASSERT_TRUE(PointAt("armadio.segnaletica01"));
+  ASSERT_TRUE(PointAtComponent("armadio.segnaletica01"));
   TickFrames(1);
   ExpectDoors(0, "pointed at");
 
-  ASSERT_TRUE(Click("armadio.segnaletica01"));  // one frame passes with the click
-  AdvanceSeconds(0.75f - Frame);
+  ASSERT_TRUE(ClickComponent("armadio.segnaletica01"));
+  AdvanceSeconds(0.75f);
   ExpectDoors(45, "at 0.75 s");
   AdvanceSeconds(0.75f);
   ExpectDoors(90, "at 1.5 s");
 
   // A click while opening jumps to fully open and closes from there.
-  ASSERT_TRUE(Click("armadio.segnaletica01"));
+  ASSERT_TRUE(ClickComponent("armadio.segnaletica01"));
   AdvanceSeconds(1.5f);
   ExpectDoors(0, "closed again");
-  ASSERT_TRUE(Click("armadio.segnaletica01"));
-  AdvanceSeconds(0.5f - Frame);
-  ASSERT_TRUE(Click("armadio.segnaletica01"));
+  ASSERT_TRUE(ClickComponent("armadio.segnaletica01"));
+  AdvanceSeconds(0.5f);
+  ASSERT_TRUE(ClickComponent("armadio.segnaletica01"));
+  TickFrames(1);
   EXPECT_NEAR(Yaw("armadio.a_armadio_antasx"), 90, 0.05f) << "jumped open";
   AdvanceSeconds(0.75f - Frame);
   ExpectDoors(45, "half closed");
 
   // A click while closing opens again from the current angle.
-  ASSERT_TRUE(Click("armadio.segnaletica01"));
+  ASSERT_TRUE(ClickComponent("armadio.segnaletica01"));
   EXPECT_GT(Yaw("armadio.a_armadio_antasx"), 44.0f);
   EXPECT_LT(Yaw("armadio.a_armadio_antasx"), 47.0f);
-  AdvanceSeconds(0.75f - Frame);
+  AdvanceSeconds(0.75f);
   ExpectDoors(90, "open again after the time the closing had run");
 }
 
@@ -179,7 +180,7 @@ TEST_F(MarkerClassesTest, DayAndNightSwapThroughAnUpdateWithNeitherLoaded) {
   for (const bool bToNight : {true, false, true}) {
     ULevelStreaming* Leaving = bToNight ? Day : Night;
     ULevelStreaming* Coming = bToNight ? Night : Day;
-    ASSERT_TRUE(Click("interruttore.segnaletica"));
+    ASSERT_TRUE(ClickComponent("interruttore.segnaletica"));
     bool bSawNeither = false;
     for (int Frame = 0; Frame < 4 * World()->StreamingRequestFrames && !Coming->IsLevelLoaded();
          ++Frame) {
@@ -195,16 +196,63 @@ TEST_F(MarkerClassesTest, DayAndNightSwapThroughAnUpdateWithNeitherLoaded) {
 TEST_F(MarkerClassesTest, MusicStopsThenRestartsFromTheBeginning) {
   ASSERT_TRUE(
       StartLevel({Placed("musica", "radio", {400, 0, 0}, {{"musica", {{"sound", Song}}}})}));
-  auto* Music = Find<UAudioComponent>("radio.musica");
+  auto* Music = FindComponent<UAudioComponent>("radio.musica");
   ASSERT_TRUE(Music->IsPlaying());
   AdvanceSeconds(2);
   EXPECT_GT(Music->GetPlaybackTime(), 1.9f);
-  ASSERT_TRUE(Click("radio.segnaletica"));
+  ASSERT_TRUE(ClickComponent("radio.segnaletica"));
   EXPECT_FALSE(Music->IsPlaying());
   AdvanceSeconds(1);
-  ASSERT_TRUE(Click("radio.segnaletica"));
+  ASSERT_TRUE(ClickComponent("radio.segnaletica"));
   EXPECT_TRUE(Music->IsPlaying());
   EXPECT_LT(Music->GetPlaybackTime(), 0.05f);
+}
+
+// A song that has ended by itself still counts as on: the next click stops, the one after plays.
+TEST_F(MarkerClassesTest, AnEndedSongTakesTheStopClickFirst) {
+  ASSERT_TRUE(
+      StartLevel({Placed("musica", "radio", {400, 0, 0}, {{"musica", {{"sound", Song}}}})}));
+  auto* Music = FindComponent<UAudioComponent>("radio.musica");
+  ASSERT_TRUE(Music->IsPlaying());
+  AdvanceSeconds(185);
+  ASSERT_FALSE(Music->IsPlaying()) << "the song has ended";
+  ASSERT_TRUE(ClickComponent("radio.segnaletica"));
+  EXPECT_FALSE(Music->IsPlaying());
+  ASSERT_TRUE(ClickComponent("radio.segnaletica"));
+  EXPECT_TRUE(Music->IsPlaying());
+  EXPECT_LT(Music->GetPlaybackTime(), 0.05f);
+}
+
+// Without a sound the clicks play and stop nothing, and nothing is reported.
+TEST_F(MarkerClassesTest, MusicWithoutASoundTogglesQuietly) {
+  ASSERT_TRUE(StartLevel({Placed("musica", "radio", {400, 0, 0})}));
+  auto* Music = FindComponent<UAudioComponent>("radio.musica");
+  for (int Click = 0; Click < 3; ++Click) {
+    ASSERT_TRUE(ClickComponent("radio.segnaletica"));
+    TickFrames(1);
+    EXPECT_FALSE(Music->IsPlaying()) << Click;
+  }
+  EXPECT_TRUE(LogProblems().empty()) << EngineTest::Describe(LogProblems());
+}
+
+// With no player set, the clicks still show and hide the screen and start and stop its sound;
+// no video is opened.
+TEST_F(MarkerClassesTest, VideoWithoutAPlayerShowsAndHidesTheScreen) {
+  ASSERT_TRUE(StartLevel(
+      {Placed("videopopup", "video", {400, 0, 0}, {{"pannello", {{"location", {0, 0, -300}}}}},
+              {{"video_source", VideoSource}})}));
+  auto* Player = Cast<UMediaPlayer>(StaticLoadObject(nullptr, VideoPlayer));
+  const int32 Opens = Player->GetOpenCount();
+  auto* Sound = FindComponent<UMediaSoundComponent>("video.audio");
+  EXPECT_FALSE(FindComponent("video.pannello")->IsVisible());
+  ASSERT_TRUE(ClickComponent("video.segnaletica"));
+  EXPECT_TRUE(FindComponent("video.pannello")->IsVisible());
+  EXPECT_TRUE(Sound->IsPlaying());
+  ASSERT_TRUE(ClickComponent("video.segnaletica"));
+  EXPECT_FALSE(FindComponent("video.pannello")->IsVisible());
+  EXPECT_FALSE(Sound->IsPlaying());
+  EXPECT_EQ(Player->GetOpenCount(), Opens);
+  EXPECT_TRUE(LogProblems().empty()) << EngineTest::Describe(LogProblems());
 }
 
 TEST_F(MarkerClassesTest, AlwaysOnVideoRunsFromTheStartWithItsMarkerHidden) {
@@ -212,19 +260,19 @@ TEST_F(MarkerClassesTest, AlwaysOnVideoRunsFromTheStartWithItsMarkerHidden) {
       "videopopup", "video", {400, 0, 0}, {{"pannello", {{"location", {0, 0, -300}}}}},
       {{"video_player", VideoPlayer}, {"video_source", VideoSource}, {"Attivo Sempre?", true}})}));
   auto* Player = Cast<UMediaPlayer>(StaticLoadObject(nullptr, VideoPlayer));
-  auto* Sound = Find<UMediaSoundComponent>("video.audio");
-  EXPECT_FALSE(Find("video.segnaletica")->IsVisible());
-  EXPECT_TRUE(Find("video.pannello")->IsVisible());
+  auto* Sound = FindComponent<UMediaSoundComponent>("video.audio");
+  EXPECT_FALSE(FindComponent("video.segnaletica")->IsVisible());
+  EXPECT_TRUE(FindComponent("video.pannello")->IsVisible());
   EXPECT_TRUE(Sound->IsPlaying());
   EXPECT_TRUE(Player->IsOpen());
   const int32 Opens = Player->GetOpenCount();
   // The hidden marker keeps its collision: a click that reaches it switches on.
-  EXPECT_TRUE(Find<UPrimitiveComponent>("video.segnaletica")->IsQueryCollisionEnabled());
-  ASSERT_TRUE(Click("video.segnaletica"));
-  EXPECT_TRUE(Find("video.pannello")->IsVisible());
+  EXPECT_TRUE(FindComponent<UPrimitiveComponent>("video.segnaletica")->IsQueryCollisionEnabled());
+  ASSERT_TRUE(ClickComponent("video.segnaletica"));
+  EXPECT_TRUE(FindComponent("video.pannello")->IsVisible());
   EXPECT_EQ(Player->GetOpenCount(), Opens + 1);
-  ASSERT_TRUE(Click("video.segnaletica"));
-  EXPECT_FALSE(Find("video.pannello")->IsVisible());
+  ASSERT_TRUE(ClickComponent("video.segnaletica"));
+  EXPECT_FALSE(FindComponent("video.pannello")->IsVisible());
   EXPECT_FALSE(Sound->IsPlaying());
 }
 
@@ -234,7 +282,7 @@ TEST_F(MarkerClassesTest, TelevisionGivesItsPlayerToTheSoundThenStartsThenOpens)
                                  {{"video_player", VideoPlayer}, {"video_source", VideoSource}}),
                           Placed("videotv", "spenta", {400, 300, 0})}));
   auto* Player = Cast<UMediaPlayer>(StaticLoadObject(nullptr, VideoPlayer));
-  EXPECT_EQ(Find<UMediaSoundComponent>("tv.audio")->GetMediaPlayer(), Player);
+  EXPECT_EQ(FindComponent<UMediaSoundComponent>("tv.audio")->GetMediaPlayer(), Player);
   std::vector<std::string> Order;
   uint64 Read = Cursor;
   for (const FChange& Change : FEngine::Get().GetChangeTrace().ReadSince(Read)) {
@@ -245,8 +293,9 @@ TEST_F(MarkerClassesTest, TelevisionGivesItsPlayerToTheSoundThenStartsThenOpens)
   EXPECT_EQ(Order, (std::vector<std::string>{"SoundPlay tv.audio", "MediaOpen videopopup_player",
                                              "SoundPlay spenta.audio"}));
   // A TV with its variables unset starts its sound without a player and opens nothing.
-  EXPECT_EQ(Find<UMediaSoundComponent>("spenta.audio")->GetMediaPlayer(), nullptr);
-  EXPECT_FALSE(Find<UPrimitiveComponent>("tv.pannello led")->ComponentHasTag(FName("segnaletica")));
+  EXPECT_EQ(FindComponent<UMediaSoundComponent>("spenta.audio")->GetMediaPlayer(), nullptr);
+  EXPECT_FALSE(
+      FindComponent<UPrimitiveComponent>("tv.pannello led")->ComponentHasTag(FName("segnaletica")));
 }
 
 TEST_F(MarkerClassesTest, PanelClassDecidesWhatOpensAndAnUnsetOneHidesNothing) {
@@ -256,20 +305,20 @@ TEST_F(MarkerClassesTest, PanelClassDecidesWhatOpensAndAnUnsetOneHidesNothing) {
                           Wardrobe("armadio", {400, -300, -100})}));
   // No class, and a class that is no user widget: nothing shows, every marker stays clickable.
   const int WarningsBefore = FOutputLog::Get().Count("LogUMG");
-  ASSERT_TRUE(Click("armadio.segnaletica02"));
-  ASSERT_TRUE(Click("sbagliato.segnaletica"));
+  ASSERT_TRUE(ClickComponent("armadio.segnaletica02"));
+  ASSERT_TRUE(ClickComponent("sbagliato.segnaletica"));
   EXPECT_TRUE(ViewportClasses().empty());
   EXPECT_EQ(FOutputLog::Get().Count("LogUMG") - WarningsBefore, 1);
   for (const char* Marker : {"generico.segnaletica", "sbagliato.segnaletica",
                              "armadio.segnaletica01", "armadio.segnaletica02"}) {
-    EXPECT_TRUE(Find(Marker)->IsVisible()) << Marker;
-    EXPECT_TRUE(Find<UPrimitiveComponent>(Marker)->IsQueryCollisionEnabled()) << Marker;
+    EXPECT_TRUE(FindComponent(Marker)->IsVisible()) << Marker;
+    EXPECT_TRUE(FindComponent<UPrimitiveComponent>(Marker)->IsQueryCollisionEnabled()) << Marker;
   }
   // The default is the generic panel; it opens and every marker goes.
-  ASSERT_TRUE(Click("generico.segnaletica"));
+  ASSERT_TRUE(ClickComponent("generico.segnaletica"));
   EXPECT_EQ(ViewportClasses(), (std::vector<std::string>{"cambiomateriale_widget_C"}));
   for (const char* Marker : {"generico.segnaletica", "armadio.segnaletica01"}) {
-    EXPECT_FALSE(Find(Marker)->IsVisible()) << Marker;
+    EXPECT_FALSE(FindComponent(Marker)->IsVisible()) << Marker;
   }
   EXPECT_EQ(Yaw("armadio.a_armadio_antasx"), 0.0f);
 }
@@ -286,8 +335,9 @@ TEST_F(MarkerClassesTest, TagsSetByTheLevelReachTheMeshes) {
   ASSERT_EQ(Tagged.size(), 1u);
   EXPECT_EQ(Tagged[0]->GetName(), "oggetto");
   EXPECT_EQ(Cast<UStaticMeshComponent>(Tagged[0])->GetMaterial(1)->GetName(), "laccato_bianco");
-  // The class's own tag of the object is none the panels look for.
-  EXPECT_TRUE(Tagged[0]->ComponentTags.size() == 1);
+  // The level's tag is added to the class's own, which no panel looks for.
+  EXPECT_TRUE(
+      (Tagged[0]->ComponentTags == TArray<FName>{FName("nome oggetto"), FName("a_comodino")}));
   const TArray<UActorComponent*> Doors = FindActor("armadio")->GetComponentsByTag(
       UStaticMeshComponent::StaticClass(), FName("a_armadio_ante"));
   ASSERT_EQ(Doors.size(), 1u);

@@ -26,20 +26,20 @@ TEST_F(MarkerFrameMembersTest, ClickParametersToggleAndHideAllMarkersLists) {
   EXPECT_FALSE(Bool(Radio, "Temp_bool_Variable"));
 
   // The flip-flop and the last click's parameters.
-  ASSERT_TRUE(Click("radio.segnaletica"));
+  ASSERT_TRUE(ClickComponent("radio.segnaletica"));
   EXPECT_TRUE(Bool(Radio, "Temp_bool_Variable"));
   EXPECT_EQ(Reference(Radio, "K2Node_ComponentBoundEvent_TouchedComponent"),
-            Find("radio.segnaletica"));
+            FindComponent("radio.segnaletica"));
   const FKey* Pressed = Struct<FKey>(Radio, "K2Node_ComponentBoundEvent_ButtonPressed");
   ASSERT_NE(Pressed, nullptr);
   EXPECT_EQ(*Pressed, EKeys::LeftMouseButton);
-  ASSERT_TRUE(Click("radio.segnaletica"));
+  ASSERT_TRUE(ClickComponent("radio.segnaletica"));
   EXPECT_FALSE(Bool(Radio, "Temp_bool_Variable"));
 
   // The finish point's click opens its panel and hides the markers through its own members.
-  ASSERT_TRUE(Click("punto.segnaletica"));
+  ASSERT_TRUE(ClickComponent("punto.segnaletica"));
   EXPECT_EQ(Reference(Point, "K2Node_ComponentBoundEvent_TouchedComponent_1"),
-            Find("punto.segnaletica"));
+            FindComponent("punto.segnaletica"));
   const TArray<AActor*> Tagged = World()->GetActorsWithTag(FName("interazione"));
   ASSERT_EQ(Tagged.size(), 3u);
   EXPECT_EQ(References(Point, "CallFunc_GetAllActorsWithTag_OutActors"),

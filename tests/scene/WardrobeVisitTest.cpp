@@ -2,39 +2,25 @@
 // the door marker, click, wait for the doors, look at the wardrobe.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "support/RunProgram.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 using TestSupport::FRunResult;
-using TestSupport::Quoted;
-using TestSupport::RunCommand;
 
 TEST(WardrobeVisitTest, BothDoorsStandOpenOneAndAHalfSecondsAfterTheClick) {
-  const fs::path Dir =
-      fs::temp_directory_path() / ("quorvella-wardrobe-" + std::to_string(::getpid()));
-  fs::remove_all(Dir);
-  fs::create_directories(Dir / "saved");
-  std::ofstream(Dir / "visita.txt") << "hold W\n"
-                                       "wait 2\n"
-                                       "release W\n"
-                                       "point armadio.segnaletica01\n"
-                                       "click\n"
-                                       "wait 1.5\n"
-                                       "scene armadio\n";
-  const FRunResult Result =
-      RunCommand(Quoted(QUORVELLA_APP_PATH) + " navigazione01 --content " +
-                 Quoted(QUORVELLA_CONTENT_DIR) + " --saved " + Quoted((Dir / "saved").string()) +
-                 " --script " + Quoted((Dir / "visita.txt").string()));
-  fs::remove_all(Dir);
+  const char* const Script =
+      "hold W\n"
+      "wait 2\n"
+      "release W\n"
+      "point armadio.segnaletica01\n"
+      "click\n"
+      "wait 1.5\n"
+      "scene armadio\n";
+  const FRunResult Result = TestSupport::RunProgram({.Script = Script, .Map = "navigazione01"});
   ASSERT_EQ(Result.ExitStatus, 0) << Result.Output;
   const std::string& Output = Result.Output;
   EXPECT_EQ(Output.find("off screen"), std::string::npos) << Output;
@@ -54,3 +40,35 @@ TEST(WardrobeVisitTest, BothDoorsStandOpenOneAndAHalfSecondsAfterTheClick) {
 }
 
 }  // namespace
+
+// From where the visitor enters, the door marker opens the doors and, still in reach with the
+// doors open, closes them again; the wardrobe's panel marker stays in reach too.
+TEST(WardrobeVisitTest, FromTheSpawnPointTheNextClickClosesTheDoors) {
+  const FRunResult Result = TestSupport::RunProgram({.Script = "wait 0.5\n"
+                                                               "click pulsante_chiudiistruzioni\n"
+                                                               "point armadio.segnaletica01\n"
+                                                               "click\n"
+                                                               "wait 1.5\n"
+                                                               "scene armadio\n"
+                                                               "point armadio.segnaletica01\n"
+                                                               "click\n"
+                                                               "wait 1.5\n"
+                                                               "scene armadio\n"
+                                                               "point armadio.segnaletica02\n"
+                                                               "click\n"
+                                                               "screen\n",
+                                                     .Map = "navigazione01"});
+  ASSERT_EQ(Result.ExitStatus, 0) << Result.Output;
+  const std::string& Output = Result.Output;
+  EXPECT_EQ(Output.find("off screen"), std::string::npos) << Output;
+  EXPECT_EQ(Output.find("behind the camera"), std::string::npos) << Output;
+  const char* const KeyLines[] = {
+      "    a_armadio_antasx (StaticMeshComponent) visible, query and physics, materials [0] "
+      "laccato_bianco [1] legno_rovere, yaw 90.0 #a_armadio_ante",
+      "    a_armadio_antasx (StaticMeshComponent) visible, query and physics, materials [0] "
+      "laccato_bianco [1] legno_rovere #a_armadio_ante",
+      "  > on the screen: a_armadio_widget_C",
+  };
+  const TestSupport::FKeyLines Found = TestSupport::FindKeyLinesInOrder(Output, KeyLines);
+  EXPECT_EQ(Found.Missing, "") << Output;
+}

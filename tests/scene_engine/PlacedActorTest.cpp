@@ -284,3 +284,17 @@ TEST_F(PlacedActorTest, PlainActorGetsNewComponentsFromTheLevel) {
 }
 
 }  // namespace
+
+// Actor and component tags follow one rule: the level's are added to the class's, each once.
+TEST_F(PlacedActorTest, LevelTagsAreAddedToTheClassTagsEachOnce) {
+  GetDoorClass();
+  const TArray<AActor*> Actors =
+      Spawn(R"({"actors": [{"class": "/Game/SceneTests/DoorTest.DoorTest_C", "name": "armadio",
+        "tags": ["interazione", "armadio", "interazione"],
+        "components": {"Door": {"tags": ["anta", "segnaletica", "anta"]}}}]})");
+  ASSERT_EQ(Actors.size(), 1u);
+  auto* Wardrobe = Cast<ADoorTestActor>(Actors[0]);
+  ASSERT_NE(Wardrobe, nullptr);
+  EXPECT_EQ(Wardrobe->Tags, (TArray<FName>{FName("interazione"), FName("armadio")}));
+  EXPECT_EQ(Wardrobe->Door->ComponentTags, (TArray<FName>{FName("segnaletica"), FName("anta")}));
+}

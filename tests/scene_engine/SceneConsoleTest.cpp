@@ -1,23 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "SceneTestContent.h"
 #include "support/RunProgram.h"
 
 namespace {
 
 using TestSupport::FRunResult;
-using TestSupport::Quoted;
-using TestSupport::RunCommand;
 
 class SceneConsoleTest : public ::testing::Test {
  protected:
   FRunResult Run(const std::string& Script) {
-    std::ofstream(Content.Root / "script.txt") << Script;
-    return RunCommand(Quoted(QUORVELLA_APP_PATH) + " --content " + Quoted(Content.ContentDir()) +
-                      " --saved " + Quoted(Content.SavedDir()) + " --script " +
-                      Quoted((Content.Root / "script.txt").string()) + " --echo stanzaprova");
+    return TestSupport::RunProgram({.Script = Script,
+                                    .ContentDir = Content.ContentDir(),
+                                    .MoreArguments = "--echo stanzaprova"});
   }
   SceneTest::FSceneTestContent Content{"scene-console"};
 };

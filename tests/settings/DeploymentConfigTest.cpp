@@ -19,8 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using TestSupport::Quoted;
-
 class DeploymentConfigTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -30,7 +28,6 @@ class DeploymentConfigTest : public ::testing::Test {
     fs::remove_all(Root);
     fs::create_directories(Root);
     fs::copy(QUORVELLA_CONTENT_DIR, Root / "content", fs::copy_options::recursive);
-    std::ofstream(Root / "visit.txt") << "wait 3.1\nscreen\n";
   }
   void TearDown() override {
     std::error_code Ignored;
@@ -40,10 +37,8 @@ class DeploymentConfigTest : public ::testing::Test {
   std::string ScreenWith(const std::optional<std::string>& GameIni) const {
     if (GameIni)
       std::ofstream(Root / "content/Config/DefaultGame.ini", std::ios::trunc) << *GameIni;
-    const TestSupport::FRunResult Result = TestSupport::RunCommand(
-        Quoted(QUORVELLA_APP_PATH) + " --content " + Quoted((Root / "content").string()) +
-        " --saved " + Quoted((Root / "saved").string()) + " --script " +
-        Quoted((Root / "visit.txt").string()));
+    const TestSupport::FRunResult Result = TestSupport::RunProgram(
+        {.Script = "wait 3.1\nscreen\n", .ContentDir = (Root / "content").string()});
     EXPECT_EQ(Result.ExitStatus, 0) << Result.Output;
     return Result.Output;
   }

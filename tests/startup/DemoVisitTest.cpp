@@ -1,48 +1,24 @@
 // The bundled demo visit run through the program, as a person would run it from a terminal.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "support/RunProgram.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 using TestSupport::FRunResult;
-using TestSupport::Quoted;
-using TestSupport::RunCommand;
-
-class DemoVisitTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    SavedDir = fs::temp_directory_path() / ("quorvella-demo-" + std::to_string(::getpid()));
-    fs::remove_all(SavedDir);
-    fs::create_directories(SavedDir);
-  }
-  void TearDown() override {
-    std::error_code Ignored;
-    fs::remove_all(SavedDir, Ignored);
-  }
-  fs::path SavedDir;
-};
 
 }  // namespace
 
-TEST_F(DemoVisitTest, RunsFromTheIntroToTheQuit) {
-  const std::string Content = QUORVELLA_CONTENT_DIR;
-  const FRunResult Result =
-      RunCommand(Quoted(QUORVELLA_APP_PATH) + " --content " + Quoted(Content) + " --saved " +
-                 Quoted(SavedDir.string()) + " --script " + Quoted(Content + "/demo/visita.txt"));
+TEST(DemoVisitTest, RunsFromTheIntroToTheQuit) {
+  const FRunResult Result = TestSupport::RunProgram(
+      {.ScriptFile = std::string(QUORVELLA_CONTENT_DIR) + "/demo/visita.txt"});
   ASSERT_EQ(Result.ExitStatus, 0) << Result.Output;
   const std::string& Output = Result.Output;
 
@@ -83,10 +59,7 @@ TEST_F(DemoVisitTest, RunsFromTheIntroToTheQuit) {
   EXPECT_EQ(Output.find("  ! "), std::string::npos) << Output;
 
   // The quit saved the top quality over the chosen resolution.
-  std::ifstream File(SavedDir / "Config" / "GameUserSettings.ini");
-  std::stringstream Saved;
-  Saved << File.rdbuf();
-  EXPECT_NE(Saved.str().find("ResolutionSizeX=1280\nResolutionSizeY=720\n"), std::string::npos)
-      << Saved.str();
-  EXPECT_NE(Saved.str().find("sg.EffectsQuality=4\n"), std::string::npos) << Saved.str();
+  const std::string& Saved = Result.SavedSettings;
+  EXPECT_NE(Saved.find("ResolutionSizeX=1280\nResolutionSizeY=720\n"), std::string::npos) << Saved;
+  EXPECT_NE(Saved.find("sg.EffectsQuality=4\n"), std::string::npos) << Saved;
 }

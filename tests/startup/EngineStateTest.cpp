@@ -1,8 +1,8 @@
 // The engine's state is one object: one reset returns every part to where a process starts.
 
 #include "Engine/GameUserSettings.h"
-#include "EngineFixture.h"
 #include "UMG/UMGSequencePlayer.h"
+#include "support/EngineFixture.h"
 
 namespace {
 

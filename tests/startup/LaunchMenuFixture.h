@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "Engine/GameplayStatics.h"
-#include "EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "asset_data/blueprint/avvio/avvio_widget.h"
 
 namespace StartupTest {

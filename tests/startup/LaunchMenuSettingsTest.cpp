@@ -5,10 +5,12 @@
 #include "Engine/GameUserSettings.h"
 #include "LaunchMenuFixture.h"
 #include "support/QualityLevels.h"
+#include "support/SettingsButtons.h"
 
 using namespace StartupTest;
 using EngineTest::Describe;
 using FQualityLevels = UGameUserSettings::FQualityLevels;
+using namespace TestSupport;
 namespace fs = std::filesystem;
 
 namespace {
@@ -21,39 +23,6 @@ requires requires(const TCase& Case) {
 void PrintTo(const TCase& Case, std::ostream* Out) {
   *Out << Case.Name;
 }
-
-struct FSettingsButtonCase {
-  const char* Name;
-  const char* Button;
-  // Resolution buttons: the command and the resolution; quality buttons: none and the levels.
-  const char* Command;
-  FIntPoint Resolution;
-  FQualityLevels Quality;
-};
-
-// The state each case starts from, so that every value a button writes is a change.
-const FQualityLevels StartQuality{0, 0, 0, 0, 0, 0, 0, 0};
-constexpr EWindowMode StartWindowMode = EWindowMode::Windowed;
-constexpr FIntPoint StartResolution{1920, 1080};
-
-const FSettingsButtonCase SettingsButtonCases[] = {
-    {"FullHD", "pulsante_qualitagrafica_fullhd", "r.setres 1920x1080", {1920, 1080}, StartQuality},
-    {"HalfHD", "pulsante_qualitagrafica_halfhd", "r.setres 1536x864", {1536, 864}, StartQuality},
-    {"HD", "pulsante_qualitagrafica_hd", "r.setres 1280x720", {1280, 720}, StartQuality},
-    {"Fotorealistica",
-     "pulsante_qualitagrafica_fotorealistica",
-     nullptr,
-     StartResolution,
-     {4, 4, 4, 4, 4, 4, 4, 4}},
-    {"MoltoAlta",
-     "pulsante_qualitagrafica_moltoalta",
-     nullptr,
-     StartResolution,
-     {3, 3, 3, 3, 3, 3, 3, 3}},
-    {"Alta", "pulsante_qualitagrafica_alta", nullptr, StartResolution, {2, 2, 2, 2, 2, 2, 2, 2}},
-    // Visual effects stay at 2.
-    {"Media", "pulsante_qualitagrafica_media", nullptr, StartResolution, {1, 1, 1, 1, 1, 2, 1, 1}},
-};
 
 class LaunchMenuSettingsButtonTest : public FLaunchMenuFixture,
                                      public ::testing::WithParamInterface<FSettingsButtonCase> {};

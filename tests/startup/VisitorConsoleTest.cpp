@@ -1,10 +1,7 @@
 // The visitor console run as a person runs it, fed lines that a person gets wrong.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "Core/Log.h"
@@ -12,41 +9,20 @@
 #include "InputCore/Keys.h"
 #include "support/RunProgram.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 using TestSupport::FRunResult;
-using TestSupport::Quoted;
-using TestSupport::RunCommand;
 
-class VisitorConsoleTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    WorkDir = fs::temp_directory_path() / ("quorvella-console-" + std::to_string(::getpid()));
-    fs::remove_all(WorkDir);
-    fs::create_directories(WorkDir);
-  }
-  void TearDown() override {
-    std::error_code Ignored;
-    fs::remove_all(WorkDir, Ignored);
-  }
-  // Runs the program on a script of the lines; its whole output.
-  std::string RunScript(const std::string& Script) {
-    const fs::path ScriptPath = WorkDir / "script.txt";
-    std::ofstream(ScriptPath, std::ios::binary) << Script;
-    const FRunResult Result = RunCommand(
-        Quoted(QUORVELLA_APP_PATH) + " --content " + Quoted(QUORVELLA_CONTENT_DIR) + " --saved " +
-        Quoted((WorkDir / "saved").string()) + " --script " + Quoted(ScriptPath.string()));
-    EXPECT_EQ(Result.ExitStatus, 0) << Result.Output;
-    return Result.Output;
-  }
-  fs::path WorkDir;
-};
+// Runs the program on a script of the lines; its whole output.
+std::string RunScript(const std::string& Script) {
+  const FRunResult Result = TestSupport::RunProgram({.Script = Script});
+  EXPECT_EQ(Result.ExitStatus, 0) << Result.Output;
+  return Result.Output;
+}
 
 }  // namespace
 
-TEST_F(VisitorConsoleTest, BadLinesGetAClearErrorAndTheSessionGoesOn) {
+TEST(VisitorConsoleTest, BadLinesGetAClearErrorAndTheSessionGoesOn) {
   const std::string Output = RunScript(
       "hold LMB\n"
       "release LMB\n"
@@ -120,7 +96,7 @@ TEST(ControlCharacterTest, EscapedForTheTerminal) {
   for (const auto& [Text, Escaped] : Cases) EXPECT_EQ(EscapeControlCharacters(Text), Escaped);
 }
 
-TEST_F(VisitorConsoleTest, ListingsLeaveNoNumberFormatBehind) {
+TEST(VisitorConsoleTest, ListingsLeaveNoNumberFormatBehind) {
   // The screen and where listings format numbers their own way; the scene listing after them
   // still prints the wardrobe's place as it does at first.
   const std::string Output = RunScript(

@@ -3,8 +3,13 @@
 
 #include <sys/wait.h>
 
+#include <unistd.h>
+
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <span>
 #include <sstream>
 #include <string>
@@ -15,6 +20,8 @@ namespace TestSupport {
 struct FRunResult {
   int ExitStatus = -1;
   std::string Output;
+  // What the program saved of the display settings (RunProgram only).
+  std::string SavedSettings;
 };
 
 // The text as one single-quoted shell word.
@@ -37,6 +44,45 @@ inline FRunResult RunCommand(const std::string& Command) {
   }
   const int Status = ::pclose(Pipe);
   Result.ExitStatus = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+  return Result;
+}
+
+// One run of the program on a visitor's script.
+struct FProgramRun {
+  // The script's lines; ScriptFile instead names a script that exists already.
+  std::string Script;
+  std::string ScriptFile;
+  // The map to start at; empty for the configuration's default.
+  std::string Map;
+  std::string ContentDir = QUORVELLA_CONTENT_DIR;
+  // Further arguments, as shell words ("--echo stanzaprova").
+  std::string MoreArguments;
+};
+
+// Runs the program on the script with a saved directory of its own, in a working folder that
+// is removed afterwards.
+inline FRunResult RunProgram(const FProgramRun& Run) {
+  namespace fs = std::filesystem;
+  static int Number = 0;
+  const fs::path Dir = fs::temp_directory_path() / ("quorvella-run-" + std::to_string(::getpid()) +
+                                                    "-" + std::to_string(Number++));
+  fs::remove_all(Dir);
+  fs::create_directories(Dir / "saved");
+  std::string ScriptFile = Run.ScriptFile;
+  if (ScriptFile.empty()) {
+    ScriptFile = (Dir / "script.txt").string();
+    std::ofstream(ScriptFile, std::ios::binary) << Run.Script;
+  }
+  std::string Command = Quoted(QUORVELLA_APP_PATH);
+  if (!Run.Map.empty()) Command += " " + Quoted(Run.Map);
+  Command += " --content " + Quoted(Run.ContentDir) + " --saved " +
+             Quoted((Dir / "saved").string()) + " --script " + Quoted(ScriptFile);
+  if (!Run.MoreArguments.empty()) Command += " " + Run.MoreArguments;
+  FRunResult Result = RunCommand(Command);
+  std::ifstream Settings(Dir / "saved" / "Config" / "GameUserSettings.ini", std::ios::binary);
+  Result.SavedSettings.assign(std::istreambuf_iterator<char>(Settings), {});
+  std::error_code Ignored;
+  fs::remove_all(Dir, Ignored);
   return Result;
 }
 

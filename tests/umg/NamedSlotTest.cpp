@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "../startup/EngineFixture.h"
 #include "CoreUObject/ConvertedClasses.h"
 #include "UMG/TextBlock.h"
 #include "UMG/UserWidget.h"
 #include "UMG/WidgetBlueprintLibrary.h"
 #include "UMG/WidgetTree.h"
+#include "support/EngineFixture.h"
 
 namespace {
 

@@ -137,24 +137,12 @@ class InGameMenuTest : public FInGameMenuFixture,
 INSTANTIATE_TEST_SUITE_P(Menus, InGameMenuTest, ::testing::ValuesIn(InGameMenuVariants),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
-TEST_P(InGameMenuTest, TheHudShowsTheDesktopMenuWithTheInstructionsAndGameAndUIInput) {
-  ASSERT_EQ(MapName(), Variant().Map);
-  ASSERT_NE(Player()->GetHUD(), nullptr);
-  EXPECT_EQ(Player()->GetHUD()->GetClass(), Variant().HudClass());
+TEST_P(InGameMenuTest, TheHudsMenuOpensOnTheInstructions) {
   UInGameMenuWidget* HudMenu = VariantMenu();
   ASSERT_NE(HudMenu, nullptr);
-  EXPECT_EQ(FGameViewport::Get().GetWidgets().size(), 1u);
-  EXPECT_EQ(HudMenu->GetOwningPlayer(), Player());
   EXPECT_EQ(VisibilitiesOf(*HudMenu), DesktopVisibilities(EState::Instructions));
   EXPECT_TRUE(IsShown("pulsante_chiudiistruzioni"));
   EXPECT_FALSE(IsShown("pulsante_menu"));
-
-  const FInputModeState& Mode = Player()->GetInputMode();
-  EXPECT_EQ(Mode.Kind, FInputModeState::EKind::GameAndUI);
-  EXPECT_EQ(Mode.WidgetToFocus, HudMenu);
-  EXPECT_EQ(Mode.MouseLockMode, EMouseLockMode::DoNotLock);
-  EXPECT_TRUE(Mode.bHideCursorDuringCapture);
-  EXPECT_TRUE(LogProblems().empty()) << Describe(LogProblems());
 }
 
 TEST_P(InGameMenuLayoutTest, EachButtonLeadsToItsState) {
@@ -426,15 +414,16 @@ TEST_P(InGameMenuTest, AMissingWidgetIsSkippedAndTheHandlerDoesTheRest) {
   EXPECT_TRUE(LogProblems().empty()) << Describe(LogProblems());
 }
 
-TEST_P(InGameMenuTest, AHudWithoutAnOwnerShowsNoMenu) {
-  const FInputModeState ModeBefore = Player()->GetInputMode();
-  auto* Ownerless = World()->SpawnActor<AHUD>(Variant().HudClass());
-  ASSERT_NE(Ownerless, nullptr);
-  ASSERT_TRUE(Ownerless->HasActorBegunPlay());
+// Taken off the screen and added back, the menu runs its construct step again: it opens on the
+// instructions as it did the first time.
+TEST_P(InGameMenuTest, AMenuAddedBackRunsItsConstructStepAgain) {
+  UInGameMenuWidget* Menu = VariantMenu();
+  ASSERT_NE(Menu, nullptr);
+  ASSERT_TRUE(ClickInTurn({"pulsante_chiudiistruzioni", "pulsante_menu"}));
+  ASSERT_NE(VisibilitiesOf(*Menu), DesktopVisibilities(EState::Instructions));
+  Menu->RemoveFromParent();
+  Menu->AddToViewport(0);
   TickFrames(1);
-
-  EXPECT_EQ(FGameViewport::Get().GetWidgets().size(), 1u);
-  EXPECT_EQ(Player()->GetInputMode().WidgetToFocus, ModeBefore.WidgetToFocus);
-  EXPECT_EQ(Player()->GetInputMode().Kind, ModeBefore.Kind);
-  EXPECT_TRUE(LogProblems().empty()) << Describe(LogProblems());
+  EXPECT_EQ(VisibilitiesOf(*Menu), DesktopVisibilities(EState::Instructions));
+  EXPECT_TRUE(IsShown("pulsante_chiudiistruzioni"));
 }

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "Core/Log.h"
+#include "CoreUObject/ConvertedClasses.h"
 #include "MovieScene/MovieSceneTracks.h"
 #include "Shared/Menus/InGameMenuAnimations.h"
 #include "Shared/Menus/InGameMenuTree.h"
@@ -20,9 +21,22 @@ namespace {
 const FInGameMenuVariantRow* const Walkthrough = &NavigazioneWidgetMenuRow;
 const FInGameMenuVariantRow* const FloorPlan = &PlanimetriaWidgetMenuRow;
 
-// The template tree of one variant, built on a class whose used assets are stand-ins.
+// The template tree of one variant as the engine holds it: the widget tree the menu class was
+// built with, which every menu's own tree copies.
 struct FBuiltMenu {
-  explicit FBuiltMenu(const FInGameMenuVariantRow* Variant, int32 UsedAssetCount = 8) {
+  explicit FBuiltMenu(const FInGameMenuVariantRow* Variant) {
+    Class = Cast<UDynamicClass>(StaticLoadClass(
+        Variant == Walkthrough
+            ? "/Game/asset_data/blueprint/navigazione/navigazione_widget.navigazione_widget_C"
+            : "/Game/asset_data/blueprint/planimetria/planimetria_widget.planimetria_widget_C"));
+    // The template is built when the class's first instance needs it.
+    Class->PrepareForInstances();
+    for (UObject* Subobject : Class->MiscConvertedSubobjects) {
+      if (auto* Template = Cast<UWidgetTree>(Subobject)) Tree = Template;
+    }
+  }
+  // The same tree built on a class whose used-asset list has only this many stand-ins.
+  FBuiltMenu(const FInGameMenuVariantRow* Variant, int32 UsedAssetCount) {
     Class = NewObject<UDynamicClass>();
     for (int32 Position = 0; Position < UsedAssetCount; ++Position) {
       Class->UsedAssets.push_back(NewObject<UObject>());

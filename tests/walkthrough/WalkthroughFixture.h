@@ -12,7 +12,7 @@
 #include "Engine/Pawn.h"
 #include "asset_data/blueprint/navigazione/navigazione_player.h"
 #include "asset_data/blueprint/navigazione/navigazione_widget.h"
-#include "startup/EngineFixture.h"
+#include "support/EngineFixture.h"
 
 namespace WalkthroughTest {
 

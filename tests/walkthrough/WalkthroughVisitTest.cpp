@@ -2,26 +2,18 @@
 // the room, a few steps forward, and back through the in-game menu.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "support/RunProgram.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 using TestSupport::FRunResult;
-using TestSupport::Quoted;
-using TestSupport::RunCommand;
 
 // The X coordinate of a "standing at (X, Y, Z), ..." line.
 float StandingX(const std::string& Line) {
@@ -46,28 +38,10 @@ wait 3.1
 screen
 )";
 
-class WalkthroughVisitTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    WorkDir = fs::temp_directory_path() / ("quorvella-walk-" + std::to_string(::getpid()));
-    fs::remove_all(WorkDir);
-    fs::create_directories(WorkDir / "Saved");
-    std::ofstream(WorkDir / "visit.txt") << VisitScript;
-  }
-  void TearDown() override {
-    std::error_code Ignored;
-    fs::remove_all(WorkDir, Ignored);
-  }
-  fs::path WorkDir;
-};
-
 }  // namespace
 
-TEST_F(WalkthroughVisitTest, IntoTheRoomAFewStepsAndBackToTheLaunchMenu) {
-  const FRunResult Result =
-      RunCommand(Quoted(QUORVELLA_APP_PATH) + " --content " + Quoted(QUORVELLA_CONTENT_DIR) +
-                 " --saved " + Quoted((WorkDir / "Saved").string()) + " --script " +
-                 Quoted((WorkDir / "visit.txt").string()));
+TEST(WalkthroughVisitTest, IntoTheRoomAFewStepsAndBackToTheLaunchMenu) {
+  const FRunResult Result = TestSupport::RunProgram({.Script = VisitScript});
   ASSERT_EQ(Result.ExitStatus, 0) << Result.Output;
   const std::string& Output = Result.Output;
 
@@ -114,8 +88,6 @@ TEST_F(WalkthroughVisitTest, IntoTheRoomAFewStepsAndBackToTheLaunchMenu) {
   EXPECT_NE(Standing[1].find(", 0.00, 90.00)"), std::string::npos) << Standing[1];
   EXPECT_EQ(Output.find("  ! "), std::string::npos) << Output;
 
-  std::ifstream File(WorkDir / "Saved" / "Config" / "GameUserSettings.ini");
-  std::stringstream Saved;
-  Saved << File.rdbuf();
-  EXPECT_NE(Saved.str().find("sg.ShadingQuality=4\n"), std::string::npos) << Saved.str();
+  EXPECT_NE(Result.SavedSettings.find("sg.ShadingQuality=4\n"), std::string::npos)
+      << Result.SavedSettings;
 }

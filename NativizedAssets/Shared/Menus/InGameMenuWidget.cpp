@@ -15,47 +15,7 @@
 
 namespace {
 
-// The button events of the menu and their handlers, in binding order.
-constexpr FMenuBinding Bindings[] = {
-    {"pulsante_guida", "OnClicked",
-     "BndEvt__MenuBUtton_K2Node_ComponentBoundEvent_0_OnButtonClickedEvent__DelegateSignature"},
-    {"pulsante_tornaalmenuprincipale", "OnUnhovered",
-     "BndEvt__pulsante_tornaawindows_K2Node_ComponentBoundEvent_5_OnButtonHoverEvent__"
-     "DelegateSignature"},
-    {"pulsante_tornaalmenuprincipale", "OnHovered",
-     "BndEvt__pulsante_tornaawindows_K2Node_ComponentBoundEvent_4_OnButtonHoverEvent__"
-     "DelegateSignature"},
-    {"pulsante_tornaalmenuprincipale", "OnClicked",
-     "BndEvt__pulsante_tornaawindows_K2Node_ComponentBoundEvent_3_OnButtonClickedEvent__"
-     "DelegateSignature"},
-    MENU_RESOLUTION_BINDINGS,
-    MENU_QUALITY_HOVER_BINDINGS,
-    MENU_QUALITY_CLICK_BINDINGS,
-    {"pulsante_chiudiistruzioni", "OnUnhovered",
-     "BndEvt__pulsante_chiudiguida_K2Node_ComponentBoundEvent_28_OnButtonHoverEvent__"
-     "DelegateSignature"},
-    {"pulsante_chiudiistruzioni", "OnHovered",
-     "BndEvt__pulsante_chiudiguida_K2Node_ComponentBoundEvent_21_OnButtonHoverEvent__"
-     "DelegateSignature"},
-    {"pulsante_chiudiistruzioni", "OnClicked",
-     "BndEvt__Button_CloseMenu_K2Node_ComponentBoundEvent_1_OnButtonClickedEvent__"
-     "DelegateSignature"},
-    {"pulsante_menu", "OnClicked",
-     "BndEvt__Button_Home_K2Node_ComponentBoundEvent_5_OnButtonClickedEvent__DelegateSignature"},
-    {"pulsante_qualitagrafica", "OnClicked",
-     "BndEvt__Button_Opzioni_K2Node_ComponentBoundEvent_11_OnButtonClickedEvent__"
-     "DelegateSignature"},
-    {"pulsante_qualitagrafica", "OnUnhovered",
-     "BndEvt__Button_Opzioni_K2Node_ComponentBoundEvent_10_OnButtonHoverEvent__DelegateSignature"},
-    {"pulsante_qualitagrafica", "OnHovered",
-     "BndEvt__Button_Opzioni_K2Node_ComponentBoundEvent_9_OnButtonHoverEvent__DelegateSignature"},
-    {"pulsante_chiudimenu", "OnClicked",
-     "BndEvt__Button_Exit_K2Node_ComponentBoundEvent_8_OnButtonClickedEvent__DelegateSignature"},
-    {"pulsante_chiudimenu", "OnUnhovered",
-     "BndEvt__Button_Exit_K2Node_ComponentBoundEvent_7_OnButtonHoverEvent__DelegateSignature"},
-    {"pulsante_chiudimenu", "OnHovered",
-     "BndEvt__Button_Exit_K2Node_ComponentBoundEvent_6_OnButtonHoverEvent__DelegateSignature"},
-};
+constexpr FComponentBindingRow Bindings[] = {IN_GAME_MENU_EVENTS(BOUND_EVENT_BINDING)};
 
 using FPanelState = std::pair<UWidget*, ESlateVisibility>;
 // Sets each listed panel, in order, whatever its state was.
@@ -80,8 +40,9 @@ UInGameMenuWidget::~UInGameMenuWidget() {
 }
 
 void InitializeInGameMenuClass(UDynamicClass* Class, const FInGameMenuVariantRow& Row) {
-  AddMenuBindings(Class, Bindings);
-  const FMenuTemplates Templates = AddMenuTemplates(Class, {"OpenMenu_INST", "CloseMenu_INST"});
+  AddComponentDelegateBinding(Class, Bindings);
+  const FWidgetClassTemplates Templates =
+      AddWidgetClassTemplates(Class, {"OpenMenu_INST", "CloseMenu_INST"});
   if (Templates.Tree) {
     BuildWidgetTree(Class, Templates.Tree, MakeInGameMenuTree(Row), MakeInGameMenuTreeStyle(Row));
   }
@@ -90,7 +51,7 @@ void InitializeInGameMenuClass(UDynamicClass* Class, const FInGameMenuVariantRow
 }
 
 void UInGameMenuWidget::InitializeConvertedWidget() {
-  InitializeMenuFromClass(this, 2);
+  InitializeWidgetFromClassTemplates(this, 2);
 }
 
 void UInGameMenuWidget::Construct() {
@@ -149,55 +110,6 @@ void UInGameMenuWidget::
   GameplayStatics::OpenLevel(this, FName("avvio"), true, {});
 }
 
-DEFINE_MENU_DISPLAY_SETTINGS_HANDLERS(UInGameMenuWidget)
-
-// Hover rows: handler, colour member number, label, hovered or not.
-#define IN_GAME_MENU_HOVER_HANDLERS(X)                                                                               \
-  X(BndEvt__pulsante_tornaawindows_K2Node_ComponentBoundEvent_5_OnButtonHoverEvent__DelegateSignature,               \
-    21, testo_tornaalmenuprincipale, Unhovered)                                                                      \
-  X(BndEvt__pulsante_tornaawindows_K2Node_ComponentBoundEvent_4_OnButtonHoverEvent__DelegateSignature,               \
-    20, testo_tornaalmenuprincipale, Hovered)                                                                        \
-  X(BndEvt__pulsante_qualitagrafica_hd_K2Node_ComponentBoundEvent_33_OnButtonHoverEvent__DelegateSignature,          \
-    19, testo_qualitagrafica_hd, Unhovered)                                                                          \
-  X(BndEvt__pulsante_qualitagrafica_hd_K2Node_ComponentBoundEvent_32_OnButtonHoverEvent__DelegateSignature,          \
-    18, testo_qualitagrafica_hd, Hovered)                                                                            \
-  X(BndEvt__pulsante_qualitagrafica_halfhd_K2Node_ComponentBoundEvent_30_OnButtonHoverEvent__DelegateSignature,      \
-    17, testo_qualitagrafica_halfhd, Unhovered)                                                                      \
-  X(BndEvt__pulsante_qualitagrafica_halfhd_K2Node_ComponentBoundEvent_29_OnButtonHoverEvent__DelegateSignature,      \
-    16, testo_qualitagrafica_halfhd, Hovered)                                                                        \
-  X(BndEvt__pulsante_qualitagrafica_fullhd_K2Node_ComponentBoundEvent_21_OnButtonHoverEvent__DelegateSignature,      \
-    15, testo_qualitagrafica_fullhd, Unhovered)                                                                      \
-  X(BndEvt__pulsante_qualitagrafica_fullhd_K2Node_ComponentBoundEvent_20_OnButtonHoverEvent__DelegateSignature,      \
-    14, testo_qualitagrafica_fullhd, Hovered)                                                                        \
-  X(BndEvt__pulsante_opzioni_qualita_bassa_K2Node_ComponentBoundEvent_27_OnButtonHoverEvent__DelegateSignature,      \
-    13, testo_qualitagrafica_media, Unhovered)                                                                       \
-  X(BndEvt__pulsante_opzioni_qualita_bassa_K2Node_ComponentBoundEvent_26_OnButtonHoverEvent__DelegateSignature,      \
-    12, testo_qualitagrafica_media, Hovered)                                                                         \
-  X(BndEvt__pulsante_opzioni_qualita_media_K2Node_ComponentBoundEvent_25_OnButtonHoverEvent__DelegateSignature,      \
-    11, testo_qualitagrafica_alta, Unhovered)                                                                        \
-  X(BndEvt__pulsante_opzioni_qualita_media_K2Node_ComponentBoundEvent_24_OnButtonHoverEvent__DelegateSignature,      \
-    10, testo_qualitagrafica_alta, Hovered)                                                                          \
-  X(BndEvt__pulsante_opzioni_qualita_alta_K2Node_ComponentBoundEvent_23_OnButtonHoverEvent__DelegateSignature,       \
-    9, testo_qualitagrafica_moltoalta, Unhovered)                                                                    \
-  X(BndEvt__pulsante_opzioni_qualita_alta_K2Node_ComponentBoundEvent_22_OnButtonHoverEvent__DelegateSignature,       \
-    8, testo_qualitagrafica_moltoalta, Hovered)                                                                      \
-  X(BndEvt__pulsante_opzioni_qualita_cinematica_K2Node_ComponentBoundEvent_19_OnButtonHoverEvent__DelegateSignature, \
-    7, testo_qualitagrafica_fotorealistica, Unhovered)                                                               \
-  X(BndEvt__pulsante_opzioni_qualita_cinematica_K2Node_ComponentBoundEvent_18_OnButtonHoverEvent__DelegateSignature, \
-    6, testo_qualitagrafica_fotorealistica, Hovered)                                                                 \
-  X(BndEvt__pulsante_chiudiguida_K2Node_ComponentBoundEvent_28_OnButtonHoverEvent__DelegateSignature,                \
-    5, testo_chiudiistruzioni, Unhovered)                                                                            \
-  X(BndEvt__pulsante_chiudiguida_K2Node_ComponentBoundEvent_21_OnButtonHoverEvent__DelegateSignature,                \
-    4, testo_chiudiistruzioni, Hovered)                                                                              \
-  X(BndEvt__Button_Opzioni_K2Node_ComponentBoundEvent_10_OnButtonHoverEvent__DelegateSignature, 3,                   \
-    testo_qualitagrafica_accented, Unhovered)                                                                        \
-  X(BndEvt__Button_Opzioni_K2Node_ComponentBoundEvent_9_OnButtonHoverEvent__DelegateSignature, 2,                    \
-    testo_qualitagrafica_accented, Hovered)                                                                          \
-  X(BndEvt__Button_Exit_K2Node_ComponentBoundEvent_7_OnButtonHoverEvent__DelegateSignature, 1,                       \
-    testo_chiudimenu, Unhovered)                                                                                     \
-  X(BndEvt__Button_Exit_K2Node_ComponentBoundEvent_6_OnButtonHoverEvent__DelegateSignature, 0,                       \
-    testo_chiudimenu, Hovered)
-
-#define DEFINE_IN_GAME_MENU_HOVER(Handler, Number, Label, Hover) \
-  DEFINE_MENU_HOVER_HANDLER(UInGameMenuWidget, Handler, Number, Label, Hover)
-IN_GAME_MENU_HOVER_HANDLERS(DEFINE_IN_GAME_MENU_HOVER)
+// The handlers that the rows define: hover colouring and display settings.
+#define DEFINE_IN_GAME_MENU_HANDLER(...) DEFINE_MENU_HANDLER(UInGameMenuWidget, __VA_ARGS__)
+IN_GAME_MENU_EVENTS(DEFINE_IN_GAME_MENU_HANDLER)

@@ -16,29 +16,37 @@
 
 struct FInGameMenuVariantRow;
 
-// The reflected events in the order of their event operations.
+// The events in the order of their records; bound ones in binding order.
 #define IN_GAME_MENU_EVENTS(X)                                                                        \
-  X(Handler,                                                                                          \
-    BndEvt__MenuBUtton_K2Node_ComponentBoundEvent_0_OnButtonClickedEvent__DelegateSignature)          \
-  MENU_TORNAAWINDOWS_HANDLERS(X)                                                                      \
-  MENU_RESOLUTION_HANDLERS(X)                                                                         \
-  MENU_QUALITY_HOVER_HANDLERS(X)                                                                      \
-  MENU_QUALITY_CLICK_HANDLERS(X)                                                                      \
-  X(Handler,                                                                                          \
-    BndEvt__pulsante_chiudiguida_K2Node_ComponentBoundEvent_28_OnButtonHoverEvent__DelegateSignature) \
-  X(Handler,                                                                                          \
-    BndEvt__pulsante_chiudiguida_K2Node_ComponentBoundEvent_21_OnButtonHoverEvent__DelegateSignature) \
-  X(Handler,                                                                                          \
-    BndEvt__Button_CloseMenu_K2Node_ComponentBoundEvent_1_OnButtonClickedEvent__DelegateSignature)    \
+  X(Button,                                                                                           \
+    BndEvt__MenuBUtton_K2Node_ComponentBoundEvent_0_OnButtonClickedEvent__DelegateSignature,          \
+    pulsante_guida, OnClicked)                                                                        \
+  MENU_TORNAAWINDOWS_EVENTS(X, pulsante_tornaalmenuprincipale, testo_tornaalmenuprincipale, 21,       \
+                            20)                                                                       \
+  MENU_RESOLUTION_EVENTS(X, 19, 18, 17, 16, 15, 14)                                                   \
+  MENU_QUALITY_HOVER_EVENTS(X)                                                                        \
+  MENU_QUALITY_CLICK_EVENTS(X)                                                                        \
+  X(Hover,                                                                                            \
+    BndEvt__pulsante_chiudiguida_K2Node_ComponentBoundEvent_28_OnButtonHoverEvent__DelegateSignature, \
+    pulsante_chiudiistruzioni, OnUnhovered, testo_chiudiistruzioni, 5)                                \
+  X(Hover,                                                                                            \
+    BndEvt__pulsante_chiudiguida_K2Node_ComponentBoundEvent_21_OnButtonHoverEvent__DelegateSignature, \
+    pulsante_chiudiistruzioni, OnHovered, testo_chiudiistruzioni, 4)                                  \
+  X(Button,                                                                                           \
+    BndEvt__Button_CloseMenu_K2Node_ComponentBoundEvent_1_OnButtonClickedEvent__DelegateSignature,    \
+    pulsante_chiudiistruzioni, OnClicked)                                                             \
   X(WidgetEvent, Construct)                                                                           \
-  X(Handler,                                                                                          \
-    BndEvt__Button_Home_K2Node_ComponentBoundEvent_5_OnButtonClickedEvent__DelegateSignature)         \
-  MENU_OPTIONS_BUTTON_HANDLERS(X)                                                                     \
-  X(Handler,                                                                                          \
-    BndEvt__Button_Exit_K2Node_ComponentBoundEvent_8_OnButtonClickedEvent__DelegateSignature)         \
-  X(Handler,                                                                                          \
-    BndEvt__Button_Exit_K2Node_ComponentBoundEvent_7_OnButtonHoverEvent__DelegateSignature)           \
-  X(Handler, BndEvt__Button_Exit_K2Node_ComponentBoundEvent_6_OnButtonHoverEvent__DelegateSignature)
+  X(Button,                                                                                           \
+    BndEvt__Button_Home_K2Node_ComponentBoundEvent_5_OnButtonClickedEvent__DelegateSignature,         \
+    pulsante_menu, OnClicked)                                                                         \
+  MENU_OPTIONS_BUTTON_EVENTS(X, 3, 2)                                                                 \
+  X(Button,                                                                                           \
+    BndEvt__Button_Exit_K2Node_ComponentBoundEvent_8_OnButtonClickedEvent__DelegateSignature,         \
+    pulsante_chiudimenu, OnClicked)                                                                   \
+  X(Hover, BndEvt__Button_Exit_K2Node_ComponentBoundEvent_7_OnButtonHoverEvent__DelegateSignature,    \
+    pulsante_chiudimenu, OnUnhovered, testo_chiudimenu, 1)                                            \
+  X(Hover, BndEvt__Button_Exit_K2Node_ComponentBoundEvent_6_OnButtonHoverEvent__DelegateSignature,    \
+    pulsante_chiudimenu, OnHovered, testo_chiudimenu, 0)
 
 class UInGameMenuWidget : public UConvertedWidget {
  public:
@@ -49,7 +57,7 @@ class UInGameMenuWidget : public UConvertedWidget {
   void InitializeConvertedWidget() override;
 
   // Event operations.
-  IN_GAME_MENU_EVENTS(DECLARE_EVENT_OPERATION)
+  IN_GAME_MENU_EVENTS(DECLARE_BOUND_EVENT)
 
   // The hover colour member K2Node_MakeStruct_SlateColor (Number 0) or ..._<Number> (1 to 21).
   FSlateColor& MakeStructSlateColor(int32 Number) { return MakeStructSlateColors[Number]; }
@@ -150,32 +158,33 @@ constexpr auto InGameMenuVariables(const char* BackLabel) {
                                             sizeof(FSlateColor), &FSlateColor::StaticStruct));
 }
 
+// The rows that both menu classes list after their used assets (and their HUDs again).
+inline constexpr CompactDependencyRow InGameMenuDependencies[] = {
+    LoadLater::Overlay,
+    LoadLater::WidgetSwitcher,
+    LoadBefore::SlateColor,
+    LoadLater::GameUserSettings,
+    LoadLater::KismetMathLibrary,
+    LoadLater::ESlateColorStylingMode,
+    LoadBefore::TextBlock,
+    LoadBefore::HorizontalBox,
+    LoadBefore::Button,
+    LoadLater::KismetSystemLibrary,
+    LoadLater::GameplayStatics,
+    LoadBefore::UserWidget,
+    LoadBefore::PointerToUberGraphFrame,
+    LoadBefore::WidgetAnimation,
+};
+
 // The rows that both in-game menu classes share, each under its own class.
 template <typename T>
 struct InGameMenuRows : ConvertedClass::DefaultRows<T> {
-#define IN_GAME_MENU_EVENT(Kind, Name)                                                    \
-  ConvertedClass::Event<T, UInGameMenuWidget>(#Name, ConvertedClass::EFunctionKind::Kind, \
-                                              &UInGameMenuWidget::Name),
+#define IN_GAME_MENU_EVENT_RECORD(Kind, Name, ...) \
+  BOUND_EVENT_RECORD_OF(T, UInGameMenuWidget, Kind, Name)
   static constexpr ConvertedClass::ReflectedFunction<T, UInGameMenuWidget> Functions[] = {
-      IN_GAME_MENU_EVENTS(IN_GAME_MENU_EVENT)};
-#undef IN_GAME_MENU_EVENT
+      IN_GAME_MENU_EVENTS(IN_GAME_MENU_EVENT_RECORD)};
+#undef IN_GAME_MENU_EVENT_RECORD
   static constexpr auto Variables = InGameMenuVariables<T>("testo_tornaalmenuprincipale");
   static_assert(Variables.size() == 55);
-  // Entries that ListClassDependencies appends after the variant's used assets.
-  static constexpr CompactDependencyRow OwnDependencies[] = {
-      {111, 0x02},  // Overlay
-      {112, 0x02},  // WidgetSwitcher
-      {27, 0x01},   // SlateColor
-      {28, 0x02},   // GameUserSettings
-      {16, 0x02},   // KismetMathLibrary
-      {36, 0x02},   // ESlateColorStylingMode
-      {37, 0x01},   // TextBlock
-      {32, 0x01},   // HorizontalBox
-      {33, 0x01},   // Button
-      {18, 0x02},   // KismetSystemLibrary
-      {31, 0x02},   // GameplayStatics
-      {1, 0x01},    // UserWidget
-      {38, 0x01},   // PointerToUberGraphFrame
-      {34, 0x01},   // WidgetAnimation
-  };
+  static constexpr auto& OwnDependencies = InGameMenuDependencies;
 };

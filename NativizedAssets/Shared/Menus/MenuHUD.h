@@ -19,6 +19,15 @@ class AMenuHUD : public AHUD {
   void ShowMenu(UClass* MenuClass, EOwnerTest OwnerTest);
 };
 
+// What the walkthrough's and the floor plan's HUDs need themselves, before their menu's rows.
+inline constexpr CompactDependencyRow InGameMenuHUDDependencies[] = {
+    LoadBefore::SceneComponent,          LoadLater::GameplayStatics,
+    LoadLater::PlayerController,         LoadBefore::HUD,
+    LoadLater::KismetSystemLibrary,      LoadLater::UserWidget,
+    LoadLater::WidgetBlueprintLibrary,   LoadLater::Actor,
+    LoadBefore::PointerToUberGraphFrame,
+};
+
 // The rows that the three HUD classes share, each under its own class: the engine event
 // ReceiveBeginPlay, the scene root DefaultSceneRoot, and the menu class recorded as referenced.
 template <typename T, typename TMenu>

@@ -5,10 +5,11 @@
 //
 // A class file holds only its own rows and operations. The header:
 //
+//   #define MUSICA_EVENTS(X) X(EngineEvent, ReceiveBeginPlay)  // event rows, BoundEvents.h
 //   class musica_C : public AActor {
 //     CONVERTED_CLASS_BODY(musica_C, AActor)   // the real C++ base, shared or engine
 //    public:
-//     virtual void ReceiveBeginPlay();          // event operations, in virtual order
+//     MUSICA_EVENTS(DECLARE_BOUND_EVENT)        // event operations, in virtual order
 //     UAudioComponent* Audio = nullptr;         // members, in declaration order
 //   };
 //
@@ -17,12 +18,11 @@
 //   CONVERTED_CLASS_ROWS(musica_C) {
 //     static constexpr const char* PackagePath = "/Game/asset_data/Interazioni/musica/musica";
 //     static constexpr ReflectedFunction<musica_C> Functions[] = {
-//         Event<musica_C>("ReceiveBeginPlay", EFunctionKind::EngineEvent,
-//                         &musica_C::ReceiveBeginPlay)};
+//         MUSICA_EVENTS(BOUND_EVENT_RECORD)};
 //     static constexpr std::array Variables = {
 //         CONVERTED_OBJECT_VARIABLE(Component, Audio, UAudioComponent)};
-//     static constexpr CompactDependencyRow UsedAssets[] = {{21, 0x02}};      // UsedAssetList
-//     static constexpr CompactDependencyRow OwnDependencies[] = {{8, 0x01}};  // after them
+//     static constexpr CompactDependencyRow UsedAssets[] = {LoadLater::musica_materiale};
+//     static constexpr CompactDependencyRow OwnDependencies[] = {LoadBefore::SceneComponent};
 //     static void InitializeClass(UDynamicClass* Class);  // templates, bindings, trees
 //   };
 //   DEFINE_CONVERTED_CLASS(musica_C)
@@ -54,6 +54,7 @@
 #include "Engine/Controller.h"
 #include "Engine/HUD.h"
 #include "Engine/Pawn.h"
+#include "Shared/Runtime/AssetDependencyNames.h"
 #include "Shared/Runtime/ConvertedWidget.h"
 #include "Shared/Runtime/DependencyLists.h"
 #include "Shared/Runtime/NativeThunks.h"

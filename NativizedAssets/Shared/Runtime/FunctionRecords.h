@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "Core/TextCase.h"
 #include "CoreUObject/ReflectedRecords.h"
 #include "Engine/ActorComponent.h"
 #include "InputCore/Keys.h"
@@ -229,18 +230,6 @@ UFunction* ConstructFunction() {
   return ConstructReflectedFunction(FunctionBlocks<Functions>[Index]);
 }
 
-// Letter case folded for ASCII only, as the engine's name comparison does.
-constexpr int CompareIgnoringAsciiCase(std::string_view A, std::string_view B) {
-  auto Fold = [](char C) { return C >= 'A' && C <= 'Z' ? char(C - 'A' + 'a') : C; };
-  const size_t Shared = std::min(A.size(), B.size());
-  for (size_t Index = 0; Index < Shared; ++Index) {
-    const auto CA = static_cast<unsigned char>(Fold(A[Index]));
-    const auto CB = static_cast<unsigned char>(Fold(B[Index]));
-    if (CA != CB) return CA < CB ? -1 : 1;
-  }
-  return A.size() == B.size() ? 0 : (A.size() < B.size() ? -1 : 1);
-}
-
 // The function list: delegate signatures first, then every other function in ascending name
 // order without regard to letter case.
 template <const auto& Functions>
@@ -256,7 +245,7 @@ constexpr auto MakeFunctionList() {
     const bool bDelegateA = Functions[A].Kind == EFunctionKind::DelegateSignature;
     const bool bDelegateB = Functions[B].Kind == EFunctionKind::DelegateSignature;
     if (bDelegateA != bDelegateB) return bDelegateA;
-    return CompareIgnoringAsciiCase(Functions[A].Name, Functions[B].Name) < 0;
+    return CompareTextIgnoreCase(Functions[A].Name, Functions[B].Name) < 0;
   });
   std::array<FunctionListEntry, Count> List{};
   for (size_t Index = 0; Index < Count; ++Index) {
@@ -274,9 +263,3 @@ constexpr size_t FunctionIndex(std::string_view Name) {
 }
 
 }  // namespace ConvertedClass
-
-// A parameterless reflected event of ThisClass whose operation has the event's name.
-#define CONVERTED_EVENT(Kind, Name) \
-  ConvertedClass::Event<ThisClass>(#Name, ConvertedClass::EFunctionKind::Kind, &ThisClass::Name),
-// Declares the virtual event operation of a parameterless reflected event.
-#define DECLARE_EVENT_OPERATION(Kind, Name) virtual void Name();

@@ -1,13 +1,19 @@
 #pragma once
 // One pass over the static meshes that carry a component tag on every actor tagged
-// "interazione": the markers' hide, the panels' close and their finish action all walk the
-// scene this way, looking it up again by tags each time.
+// "interazione": the markers' hide and show (a marker's click opening a panel, the panel's
+// close) and the panels' finish action all walk the scene this way, looking it up again by tags
+// each time.
 
 #include "CoreUObject/Name.h"
 #include "Engine/Actor.h"
 #include "Engine/GameplayStatics.h"
 #include "Engine/StaticMeshComponent.h"
 #include "Shared/Runtime/EventGraph.h"
+
+// The tags the scene is walked by: every actor that takes part carries "interazione", each of
+// its markers "segnaletica".
+inline constexpr const char* InteractionTagName = "interazione";
+inline constexpr const char* MarkerTagName = "segnaletica";
 
 // The event-graph temporaries of one pass, kept by the class that runs it.
 struct FTaggedMeshPassMembers {
@@ -44,7 +50,7 @@ inline void FetchTaggedComponents(FTaggedMeshPassMembers& Pass, FName Tag) {
 template <typename TVisit>
 void ForEachTaggedMesh(const UObject* WorldContext, FTaggedMeshPassMembers& Pass, FName Tag,
                        TVisit&& Visit) {
-  static const FName Interazione("interazione");
+  static const FName Interazione(InteractionTagName);
   GameplayStatics::GetAllActorsWithTag(WorldContext, Interazione,
                                        Pass.CallFunc_GetAllActorsWithTag_OutActors);
   Pass.Temp_int_Loop_Counter_Variable = 0;
@@ -74,3 +80,9 @@ void ForEachTaggedMesh(const UObject* WorldContext, FTaggedMeshPassMembers& Pass
     ++Pass.Temp_int_Loop_Counter_Variable;
   }
 }
+
+// Hides every marker of every interaction actor in the context's world and turns its collision
+// off; only each marker's own flag changes.
+void HideAllMarkers(const UObject* Context, FTaggedMeshPassMembers& Pass);
+// Shows every marker again, its collision back on.
+void ShowAllMarkers(const UObject* Context, FTaggedMeshPassMembers& Pass);

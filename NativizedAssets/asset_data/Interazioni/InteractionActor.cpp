@@ -19,8 +19,7 @@ namespace InteractionFrame {
 
 namespace {
 
-const FName InteractionTag("interazione");
-const FName MarkerTag("segnaletica");
+const FName InteractionTag(InteractionTagName);
 
 UObject* UsedAsset(const AActor& Actor, int32 Position) {
   const auto* Class = Cast<UDynamicClass>(Actor.GetClass());
@@ -131,13 +130,6 @@ void MarkComponentsNative(AActor& Actor, std::span<const FComponentRow> Rows,
       Component->CreationMethod = EComponentCreationMethod::Native;
     }
   }
-}
-
-void HideAllMarkers(const UObject* Context, FHideAllMarkersMembers& Members) {
-  ForEachTaggedMesh(Context, Members, MarkerTag, [](UStaticMeshComponent& Marker) {
-    Marker.SetVisibility(false, false);
-    Marker.SetCollisionEnabled(ECollisionEnabled::NoCollision);
-  });
 }
 
 void OpenFinishPanel(AActor* Opener, UClass* PanelClass, FHideAllMarkersMembers& Members) {

@@ -8,8 +8,10 @@
 
 #include "Engine/Actor.h"
 #include "Engine/StaticMeshComponent.h"
+#include "Shared/Runtime/AssetDependencyNames.h"
+#include "Shared/Runtime/BoundEvents.h"
 #include "Shared/Runtime/ComponentBindings.h"
-#include "Shared/Runtime/DependencyLists.h"
+#include "Shared/Runtime/ConvertedClass.h"
 #include "Shared/Runtime/TaggedMeshPass.h"
 
 class UDynamicClass;
@@ -64,7 +66,7 @@ constexpr FComponentRow MarkerRow(const char* Name, int32 Member, int32 Material
           .Mesh = 0,
           .Material = Material,
           .CollisionProfile = "IgnoreOnlyPawn",
-          .Tag = "segnaletica",
+          .Tag = MarkerTagName,
           .bCastShadow = false};
 }
 
@@ -75,42 +77,6 @@ constexpr FComponentRow PlainRow(const char* Name, EComponentKind Kind, int32 Me
           .Member = Member,
           .bCanEverAffectNavigation = Kind == EComponentKind::StaticMesh};
 }
-
-// The dependency rows the interaction classes list, by what they name: types of the class's
-// members and its base load before the class (0x01), the rest may come later (0x02).
-namespace Dependency {
-inline constexpr CompactDependencyRow UserWidget{1, 0x02};
-inline constexpr CompactDependencyRow SceneComponent{8, 0x01};
-inline constexpr CompactDependencyRow StaticMeshComponent{9, 0x01};
-inline constexpr CompactDependencyRow Actor{11, 0x01};
-inline constexpr CompactDependencyRow HitResult{12, 0x01};
-inline constexpr CompactDependencyRow KismetMathLibrary{16, 0x02};
-inline constexpr CompactDependencyRow GameplayStatics{31, 0x02};
-inline constexpr CompactDependencyRow LatentActionInfo{35, 0x02};
-inline constexpr CompactDependencyRow PointerToUberGraphFrame{38, 0x01};
-inline constexpr CompactDependencyRow WidgetBlueprintLibrary{40, 0x02};
-inline constexpr CompactDependencyRow ActorComponent{82, 0x01};
-inline constexpr CompactDependencyRow KismetArrayLibrary{83, 0x02};
-inline constexpr CompactDependencyRow BillboardComponent{116, 0x01};
-inline constexpr CompactDependencyRow ActorSprite{117, 0x02};
-inline constexpr CompactDependencyRow MediaSoundComponent{118, 0x01};
-inline constexpr CompactDependencyRow MasterSoundClass{119, 0x02};
-inline constexpr CompactDependencyRow MediaPlayer{120, 0x01};
-inline constexpr CompactDependencyRow SynthComponent{121, 0x02};
-inline constexpr CompactDependencyRow FileMediaSource{122, 0x01};
-inline constexpr CompactDependencyRow PrimitiveComponent{124, 0x01};
-inline constexpr CompactDependencyRow Key{125, 0x01};
-inline constexpr CompactDependencyRow TimelineComponent{140, 0x01};
-inline constexpr CompactDependencyRow TimelineDirection{141, 0x01};
-inline constexpr CompactDependencyRow AudioComponent{144, 0x01};
-inline constexpr CompactDependencyRow SpotLightComponent{147, 0x01};
-// A used asset: a content object the class's code reads by position.
-constexpr CompactDependencyRow UsedAsset(int16_t TableIndex) {
-  return {TableIndex, 0x02};
-}
-inline constexpr CompactDependencyRow Plane = UsedAsset(114);
-inline constexpr CompactDependencyRow BasicShapeMaterial = UsedAsset(115);
-}  // namespace Dependency
 
 // One entry of the class's "ComponentDelegateBinding_1".
 using FBindingRow = FComponentBindingRow;
@@ -134,14 +100,25 @@ inline bool FlipFlop(bool& State) {
 // The working members of HideAllMarkers, kept by the classes whose click opens a panel.
 using FHideAllMarkersMembers = FTaggedMeshPassMembers;
 
-// Hides every static-mesh component tagged "segnaletica" of every actor tagged "interazione" in
-// the context's world and turns its collision off; only each marker's own flag changes.
-void HideAllMarkers(const UObject* Context, FHideAllMarkersMembers& Members);
+// The markers' hide, kept under the frame's name for the classes that run it.
+using ::HideAllMarkers;
 
 // Creates a widget of the panel class for the opener's world with no owning player and adds it
 // to the viewport at z-order 0; then, only when a panel was added, hides every marker. A class
 // that is unset or no user widget shows nothing and leaves the markers clickable.
 void OpenFinishPanel(AActor* Opener, UClass* PanelClass, FHideAllMarkersMembers& Members);
+
+// The rows an interaction class does not declare: the "interazione" tag, no bindings, and an
+// initialiser that makes the binding object from the class's binding rows. A class that adds
+// templates declares its own InitializeClass and calls this one.
+template <typename T>
+struct InteractionRows : ConvertedClass::DefaultRows<T> {
+  static constexpr bool bInteractionTag = true;
+  static constexpr std::array<FComponentBindingRow, 0> Bindings{};
+  static void InitializeClass(UDynamicClass* Class) {
+    AddComponentDelegateBinding(Class, ConvertedClass::Rows<T>::Bindings);
+  }
+};
 
 }  // namespace InteractionFrame
 
@@ -183,8 +160,23 @@ void OpenFinishPanel(AActor* Opener, UClass* PanelClass, FHideAllMarkersMembers&
       CONVERTED_STRUCT_VARIABLE(GraphMember, K2Node_ComponentBoundEvent_ButtonPressed, FKey), \
       CONVERTED_BOOL_VARIABLE("Temp_bool_Variable", GraphMember, Temp_bool_Variable)
 
-// The post-load step of an interaction class over its component rows; declared by the class.
-#define DEFINE_INTERACTION_POST_LOAD(TClass)                                                \
+// The routines of an interaction class over its rows: the constructor that makes its components
+// and the post-load step.
+#define INTERACTION_CLASS_BODY(TClass) \
+  CONVERTED_CLASS_BODY(TClass, AActor) \
+ public:                               \
+  TClass();                            \
+  void PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph) override;
+// Opens the class's rows over the interaction defaults.
+#define INTERACTION_CLASS_ROWS(TClass) \
+  CONVERTED_CLASS_ROWS_FROM(TClass, InteractionFrame::InteractionRows<TClass>)
+// Generates the class's descriptor and routines from its rows; after INTERACTION_CLASS_ROWS.
+#define DEFINE_INTERACTION_CLASS(TClass)                                                    \
+  DEFINE_CONVERTED_CLASS(TClass)                                                            \
+  TClass::TClass() {                                                                        \
+    using TRows = ConvertedClass::Rows<TClass>;                                             \
+    InteractionFrame::ConstructActor(*this, TRows::Components, TRows::bInteractionTag);     \
+  }                                                                                         \
   void TClass::PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph) {             \
     InteractionFrame::MarkComponentsNative(*this, ConvertedClass::Rows<TClass>::Components, \
                                            OuterInstanceGraph);                             \

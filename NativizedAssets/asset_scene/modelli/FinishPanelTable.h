@@ -6,7 +6,7 @@
 #include <array>
 #include <span>
 
-#include "Shared/Runtime/DependencyLists.h"
+#include "Shared/Runtime/AssetDependencyNames.h"
 
 // The two event sets of the panel classes: the three-group classes also declare five click
 // events of group-3 buttons that no tree creates.
@@ -119,36 +119,76 @@ inline constexpr std::array<const char*, 10> LeatherLabels = {
 
 // The 14 engine dependencies that every panel lists after its used assets.
 inline constexpr std::array<CompactDependencyRow, 14> EngineDependencies = {{
-    {81, 0x02},  // font Roboto
-    {11, 0x02},  // Actor
-    {82, 0x02},  // ActorComponent
-    {27, 0x01},  // SlateColor
-    {9, 0x02},   // StaticMeshComponent
-    {31, 0x02},  // GameplayStatics
-    {83, 0x02},  // KismetArrayLibrary
-    {16, 0x02},  // KismetMathLibrary
-    {8, 0x02},   // SceneComponent
-    {36, 0x02},  // ESlateColorStylingMode
-    {37, 0x01},  // TextBlock
-    {1, 0x01},   // UserWidget
-    {38, 0x01},  // PointerToUberGraphFrame
-    {33, 0x01},  // Button
+    LoadLater::Roboto,
+    LoadLater::Actor,
+    LoadLater::ActorComponent,
+    LoadBefore::SlateColor,
+    LoadLater::StaticMeshComponent,
+    LoadLater::GameplayStatics,
+    LoadLater::KismetArrayLibrary,
+    LoadLater::KismetMathLibrary,
+    LoadLater::SceneComponent,
+    LoadLater::ESlateColorStylingMode,
+    LoadBefore::TextBlock,
+    LoadBefore::UserWidget,
+    LoadBefore::PointerToUberGraphFrame,
+    LoadBefore::Button,
 }};
 
-// Used-asset rows from table indices: every used asset must exist before the class is created.
+// Used-asset rows from table rows, each listed as one that may load after the class.
 template <size_t Count>
 constexpr std::array<CompactDependencyRow, Count> UsedAssetRows(
-    const std::array<int16_t, Count>& TableIndices) {
+    const std::array<AssetDependency::Index, Count>& TableRows) {
   std::array<CompactDependencyRow, Count> Rows{};
-  for (size_t Index = 0; Index < Count; ++Index) Rows[Index] = {TableIndices[Index], 0x02};
+  for (size_t Index = 0; Index < Count; ++Index) Rows[Index] = {TableRows[Index], 0x02};
   return Rows;
 }
 
+// The swatch pictures of the wood and tint range and of the leather range, in swatch order.
+inline constexpr std::array<AssetDependency::Index, 8> WoodSwatchAssets = {
+    AssetDependency::k516_placeholder,   AssetDependency::k512_placeholder,
+    AssetDependency::k514_placeholder,   AssetDependency::k518_placeholder,
+    AssetDependency::k536_placeholder,   AssetDependency::biancosporco_placeholder,
+    AssetDependency::bianco_placeholder, AssetDependency::tortora_placeholder};
+inline constexpr std::array<AssetDependency::Index, 10> LeatherSwatchAssets = {
+    AssetDependency::ecopelle263_placeholder,  AssetDependency::ecopelle2419_placeholder,
+    AssetDependency::ecopelle2275_placeholder, AssetDependency::ecopelle2946_placeholder,
+    AssetDependency::ecopelle3068_placeholder, AssetDependency::ecopelle3172_placeholder,
+    AssetDependency::ecopelle5214_placeholder, AssetDependency::ecopelle5396_placeholder,
+    AssetDependency::ecopelle817_placeholder,  AssetDependency::ecopelle342_placeholder};
+
+// A range panel's used assets: the font and the click sound, the range's swatches, the generic
+// swatch, then the range's materials in the panel's order.
+template <size_t Count>
+constexpr auto RangePanelAssets(const std::array<AssetDependency::Index, Count>& Swatches,
+                                const std::array<AssetDependency::Index, Count>& Materials) {
+  std::array<AssetDependency::Index, 3 + 2 * Count> Rows{};
+  size_t Next = 0;
+  Rows[Next++] = AssetDependency::AvenirNextLTPro;
+  Rows[Next++] = AssetDependency::MouseClick_Cue;
+  for (const AssetDependency::Index Swatch : Swatches) Rows[Next++] = Swatch;
+  Rows[Next++] = AssetDependency::cambiomateriale_placeholder;
+  for (const AssetDependency::Index Material : Materials) Rows[Next++] = Material;
+  return UsedAssetRows(Rows);
+}
+constexpr auto WoodPanelAssetsWith(const std::array<AssetDependency::Index, 8>& Materials) {
+  return RangePanelAssets(WoodSwatchAssets, Materials);
+}
+constexpr auto LeatherPanelAssetsWith(const std::array<AssetDependency::Index, 10>& Materials) {
+  return RangePanelAssets(LeatherSwatchAssets, Materials);
+}
+
 // The used-asset lists that several panels share.
-inline constexpr auto WoodPanelAssets =
-    UsedAssetRows<19>({21, 22, 84, 85, 86, 87, 88, 89, 90, 91, 70, 97, 96, 93, 94, 95, 98, 99, 92});
-inline constexpr auto LeatherPanelAssets = UsedAssetRows<23>(
-    {21, 22, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 78, 72, 74, 73, 71, 75, 76, 77, 80, 79});
+inline constexpr auto WoodPanelAssets = [] {
+  using namespace AssetDependency;
+  return WoodPanelAssetsWith({k536, k516, tortora, biancosporco, bianco, k514, k512, k518});
+}();
+inline constexpr auto LeatherPanelAssets = [] {
+  using namespace AssetDependency;
+  return LeatherPanelAssetsWith({ecopelle3068, ecopelle263, ecopelle817, ecopelle342, ecopelle2946,
+                                 ecopelle5396, ecopelle5214, ecopelle3172, ecopelle2275,
+                                 ecopelle2419});
+}();
 
 // Materials of the wood list above for WoodLabels and for WoodLabelsSwapped, in label order.
 inline constexpr std::array<int32, 8> WoodPanelMaterials = {12, 17, 16, 18, 11, 14, 15, 13};

@@ -4,9 +4,9 @@
 #include "Engine/Assets.h"
 #include "Engine/GameplayStatics.h"
 #include "Engine/StaticMeshComponent.h"
-#include "Shared/Menus/MenuHandlers.h"
 #include "Shared/Runtime/ComponentBindings.h"
 #include "Shared/Runtime/EventGraph.h"
+#include "Shared/Runtime/WidgetClassSupport.h"
 #include "Shared/Runtime/WidgetTreeData.h"
 #include "UMG/Button.h"
 #include "UMG/TextBlock.h"
@@ -22,7 +22,7 @@ using namespace FinishPanelEvents;
 template <EFinishPanelFamily Family>
 constexpr auto MakeBindings() {
   constexpr auto& FamilyEvents = Events<Family>;
-  std::array<FMenuBinding, FamilyEvents.size()> Bindings{};
+  std::array<FComponentBindingRow, FamilyEvents.size()> Bindings{};
   for (size_t Index = 0; Index < Bindings.size(); ++Index) {
     const FPanelEvent& Event = FamilyEvents[FamilyEvents.size() - 1 - Index];
     Bindings[Index] = {Event.Component.c_str(), Event.Delegate, Event.Name.c_str()};
@@ -46,7 +46,7 @@ UFinishPanelWidget::~UFinishPanelWidget() {
 }
 
 void UFinishPanelWidget::InitializeConvertedWidget() {
-  InitializeMenuFromClass(this, 0);
+  InitializeWidgetFromClassTemplates(this, 0);
 }
 
 void UFinishPanelWidget::RunEvent(int32 Number) {
@@ -55,10 +55,10 @@ void UFinishPanelWidget::RunEvent(int32 Number) {
       Close();
       return;
     case CloseHover:
-      ColourMenuLabel(MakeStructSlateColors[0], testo_chiudi, EMenuHover::Hovered);
+      ColourHoverLabel(MakeStructSlateColors[0], testo_chiudi, ELabelHover::Hovered);
       return;
     case CloseUnhover:
-      ColourMenuLabel(MakeStructSlateColors[1], testo_chiudi, EMenuHover::Unhovered);
+      ColourHoverLabel(MakeStructSlateColors[1], testo_chiudi, ELabelHover::Unhovered);
       return;
     default:
       RunFinishButton(Number);
@@ -97,17 +97,13 @@ void UFinishPanelWidget::ApplyFinish(FTaggedMeshPassMembers& Loop, FName PartTag
 void UFinishPanelWidget::Close() {
   // The panel leaves the viewport before any marker changes; the rest runs on the removed panel.
   RemoveFromParent();
-  static const FName Segnaletica("segnaletica");
-  ForEachTaggedMesh(this, LoopMembers[0], Segnaletica, [](UStaticMeshComponent& Marker) {
-    Marker.SetVisibility(true, false);
-    Marker.SetCollisionEnabled(ECollisionEnabled::QueryAndPhysics);
-  });
+  ShowAllMarkers(this, LoopMembers[0]);
 }
 
 void InitializeFinishPanelClass(UDynamicClass* Class, const FFinishPanelTable& Table) {
   // The binding object, then the tree object, then the binding rows and the tree's widgets.
   UComponentDelegateBinding* Binding = CreateComponentDelegateBinding(Class);
-  const FMenuTemplates Templates = AddMenuTemplates(Class, {});
+  const FWidgetClassTemplates Templates = AddWidgetClassTemplates(Class, {});
   if (Table.Identity.Family == EFinishPanelFamily::ThreeGroup) {
     FillComponentDelegateBinding(Binding, Bindings<EFinishPanelFamily::ThreeGroup>);
   } else {

@@ -5,9 +5,11 @@
 namespace {
 using namespace FinishPanelRows;
 
-constexpr auto UsedAssets =
-    UsedAssetRows<19>({21, 22, 84, 85, 86, 87, 88, 89, 90, 91, 70, 92, 93, 94, 95, 96, 97, 98, 99});
-// Materials at 11 to 18: k518, tortora, biancosporco, bianco, k516, k536, k514, k512.
+constexpr auto UsedAssets = [] {
+  using namespace AssetDependency;
+  return WoodPanelAssetsWith({k518, tortora, biancosporco, bianco, k516, k536, k514, k512});
+}();
+// Materials at 11 to 18.
 
 constexpr FFinishPanelTable Table = {
     {"/Game/asset_scene/modelli/a_comodino_widget", "a_comodino_widget_C",

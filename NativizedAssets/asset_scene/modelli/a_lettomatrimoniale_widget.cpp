@@ -5,9 +5,13 @@
 namespace {
 using namespace FinishPanelRows;
 
-constexpr auto UsedAssets = UsedAssetRows<23>(
-    {21, 22, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80});
-// Materials at 13 to 22: ecopelle2946, 263, 342, 817, 5396, 5214, 3172, 3068, 2419, 2275.
+constexpr auto UsedAssets = [] {
+  using namespace AssetDependency;
+  return LeatherPanelAssetsWith({ecopelle2946, ecopelle263, ecopelle342, ecopelle817, ecopelle5396,
+                                 ecopelle5214, ecopelle3172, ecopelle3068, ecopelle2419,
+                                 ecopelle2275});
+}();
+// Materials at 13 to 22.
 
 constexpr FFinishPanelTable Table = {
     {"/Game/asset_scene/modelli/a_lettomatrimoniale_widget", "a_lettomatrimoniale_widget_C",

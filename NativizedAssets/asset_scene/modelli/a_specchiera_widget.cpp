@@ -5,9 +5,11 @@
 namespace {
 using namespace FinishPanelRows;
 
-constexpr auto UsedAssets =
-    UsedAssetRows<19>({21, 22, 84, 85, 86, 87, 88, 89, 90, 91, 70, 92, 96, 93, 95, 94, 97, 99, 98});
-// Materials at 11 to 18: k518, k516, tortora, bianco, biancosporco, k536, k512, k514.
+constexpr auto UsedAssets = [] {
+  using namespace AssetDependency;
+  return WoodPanelAssetsWith({k518, k516, tortora, bianco, biancosporco, k536, k512, k514});
+}();
+// Materials at 11 to 18.
 
 constexpr FFinishPanelTable Table = {
     {"/Game/asset_scene/modelli/a_specchiera_widget", "a_specchiera_widget_C",

@@ -5,10 +5,15 @@
 namespace {
 using namespace FinishPanelRows;
 
-constexpr auto UsedAssets =
-    UsedAssetRows<19>({21, 22, 87, 85, 86, 84, 88, 89, 90, 91, 70, 96, 93, 94, 95, 92, 97, 98, 99});
-// Swatches at 2 to 9: k518, k512, k514, k516, k536 and the tints; materials at 11 to 18: k516,
-// tortora, biancosporco, bianco, k518, k536, k514, k512.
+constexpr auto UsedAssets = [] {
+  using namespace AssetDependency;
+  // The wood swatches with the first and fourth exchanged.
+  return RangePanelAssets<8>(
+      {k518_placeholder, k512_placeholder, k514_placeholder, k516_placeholder, k536_placeholder,
+       biancosporco_placeholder, bianco_placeholder, tortora_placeholder},
+      {k516, tortora, biancosporco, bianco, k518, k536, k514, k512});
+}();
+// Swatches at 2 to 9, materials at 11 to 18.
 
 constexpr FFinishPanelTable Table = {
     {"/Game/asset_scene/modelli/a_testata_widget", "a_testata_widget_C",

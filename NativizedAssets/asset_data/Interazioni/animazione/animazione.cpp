@@ -6,24 +6,6 @@
 using namespace InteractionFrame;
 
 namespace {
-constexpr const char* PanelCursorOverHandler =
-    "BndEvt__segnaletica02_K2Node_ComponentBoundEvent_5_ComponentBeginCursorOverSignature__"
-    "DelegateSignature";
-constexpr const char* PanelCursorOutHandler =
-    "BndEvt__segnaletica02_K2Node_ComponentBoundEvent_6_ComponentEndCursorOverSignature__"
-    "DelegateSignature";
-constexpr const char* PanelClickHandler =
-    "BndEvt__segnaletica02_K2Node_ComponentBoundEvent_7_ComponentOnClickedSignature__"
-    "DelegateSignature";
-constexpr const char* DoorClickHandler =
-    "BndEvt__segnaletica_K2Node_ComponentBoundEvent_2_ComponentOnClickedSignature__"
-    "DelegateSignature";
-constexpr const char* DoorCursorOutHandler =
-    "BndEvt__segnelatica_K2Node_ComponentBoundEvent_1_ComponentEndCursorOverSignature__"
-    "DelegateSignature";
-constexpr const char* DoorCursorOverHandler =
-    "BndEvt__segnelatica_K2Node_ComponentBoundEvent_3_ComponentBeginCursorOverSignature__"
-    "DelegateSignature";
 
 // One wardrobe mesh: used asset Mesh, the mesh's own materials, at Location, scale 1.3.
 constexpr FComponentRow WardrobeRow(const char* Name, int32 Member, int32 Mesh,
@@ -81,38 +63,10 @@ void TurnDoorPart(UStaticMeshComponent* Part, float Yaw, FHitResult& SweepHitRes
 }
 }  // namespace
 
-CONVERTED_CLASS_ROWS(animazione_C) {
+INTERACTION_CLASS_ROWS(animazione_C) {
   static constexpr const char* PackagePath = "/Game/asset_data/Interazioni/animazione/animazione";
   static constexpr ReflectedFunction<ThisClass> Functions[] = {
-      CursorEvent(
-          PanelCursorOverHandler,
-          &ThisClass::
-              BndEvt__segnaletica02_K2Node_ComponentBoundEvent_5_ComponentBeginCursorOverSignature__DelegateSignature),
-      CursorEvent(
-          PanelCursorOutHandler,
-          &ThisClass::
-              BndEvt__segnaletica02_K2Node_ComponentBoundEvent_6_ComponentEndCursorOverSignature__DelegateSignature),
-      ClickEvent(
-          PanelClickHandler,
-          &ThisClass::
-              BndEvt__segnaletica02_K2Node_ComponentBoundEvent_7_ComponentOnClickedSignature__DelegateSignature),
-      ClickEvent(
-          DoorClickHandler,
-          &ThisClass::
-              BndEvt__segnaletica_K2Node_ComponentBoundEvent_2_ComponentOnClickedSignature__DelegateSignature),
-      CursorEvent(
-          DoorCursorOutHandler,
-          &ThisClass::
-              BndEvt__segnelatica_K2Node_ComponentBoundEvent_1_ComponentEndCursorOverSignature__DelegateSignature),
-      CursorEvent(
-          DoorCursorOverHandler,
-          &ThisClass::
-              BndEvt__segnelatica_K2Node_ComponentBoundEvent_3_ComponentBeginCursorOverSignature__DelegateSignature),
-      Event<ThisClass>("Timeline_0__FinishedFunc", EFunctionKind::Handler,
-                       &ThisClass::Timeline_0__FinishedFunc),
-      Event<ThisClass>("Timeline_0__UpdateFunc", EFunctionKind::Handler,
-                       &ThisClass::Timeline_0__UpdateFunc),
-  };
+      ANIMAZIONE_EVENTS(BOUND_EVENT_RECORD)};
   static constexpr std::array Variables = {
       CONVERTED_OBJECT_VARIABLE(Component, Root01, UBillboardComponent),
       CONVERTED_OBJECT_VARIABLE(Component, segnaletica01, UStaticMeshComponent),
@@ -180,53 +134,47 @@ CONVERTED_CLASS_ROWS(animazione_C) {
                   LeftHinge),
       WardrobeRow("a_armadio_struttura", STRUCT_OFFSET(ThisClass, a_armadio_struttura), 14),
   };
-  static constexpr FBindingRow Bindings[] = {
-      {"segnaletica02", "OnClicked", PanelClickHandler},
-      {"segnaletica02", "OnEndCursorOver", PanelCursorOutHandler},
-      {"segnaletica02", "OnBeginCursorOver", PanelCursorOverHandler},
-      {"segnaletica01", "OnClicked", DoorClickHandler},
-      {"segnaletica01", "OnEndCursorOver", DoorCursorOutHandler},
-      {"segnaletica01", "OnBeginCursorOver", DoorCursorOverHandler},
-  };
-  static constexpr CompactDependencyRow UsedAssets[] = {
-      Dependency::Plane,          Dependency::UsedAsset(127), Dependency::UsedAsset(123),
-      Dependency::UsedAsset(128), Dependency::UsedAsset(129), Dependency::UsedAsset(130),
-      Dependency::UsedAsset(131), Dependency::UsedAsset(132), Dependency::UsedAsset(133),
-      Dependency::UsedAsset(134), Dependency::UsedAsset(135), Dependency::UsedAsset(136),
-      Dependency::UsedAsset(137), Dependency::UsedAsset(138), Dependency::UsedAsset(139)};
+  static constexpr FBindingRow Bindings[] = {ANIMAZIONE_EVENTS(BOUND_EVENT_BINDING)};
+  static constexpr CompactDependencyRow UsedAssets[] = {LoadLater::Plane,
+                                                        LoadLater::animazione_materiale,
+                                                        LoadLater::cambiomateriale_materiale,
+                                                        LoadLater::a_armadio_antadx,
+                                                        LoadLater::a_armadio_antasx,
+                                                        LoadLater::a_armadio_asta,
+                                                        LoadLater::a_armadio_cerniera01,
+                                                        LoadLater::a_armadio_cerniera02,
+                                                        LoadLater::a_armadio_cerniera03,
+                                                        LoadLater::a_armadio_cerniera04,
+                                                        LoadLater::a_armadio_cerniera05,
+                                                        LoadLater::a_armadio_cerniera06,
+                                                        LoadLater::a_armadio_cernieradx,
+                                                        LoadLater::a_armadio_cernierasx,
+                                                        LoadLater::a_armadio_struttura};
   static constexpr CompactDependencyRow OwnDependencies[] = {
-      Dependency::BillboardComponent,
-      Dependency::ActorSprite,
-      Dependency::StaticMeshComponent,
-      Dependency::SceneComponent,
-      Dependency::PrimitiveComponent,
-      Dependency::Key,
-      Dependency::Actor,
-      Dependency::UserWidget,
-      Dependency::ActorComponent,
-      Dependency::HitResult,
-      Dependency::KismetMathLibrary,
-      Dependency::TimelineComponent,
-      Dependency::KismetArrayLibrary,
-      Dependency::WidgetBlueprintLibrary,
-      Dependency::GameplayStatics,
-      Dependency::PointerToUberGraphFrame,
-      Dependency::TimelineDirection,
+      LoadBefore::BillboardComponent,
+      LoadLater::S_Actor,
+      LoadBefore::StaticMeshComponent,
+      LoadBefore::SceneComponent,
+      LoadBefore::PrimitiveComponent,
+      LoadBefore::Key,
+      LoadBefore::Actor,
+      LoadLater::UserWidget,
+      LoadBefore::ActorComponent,
+      LoadBefore::HitResult,
+      LoadLater::KismetMathLibrary,
+      LoadBefore::TimelineComponent,
+      LoadLater::KismetArrayLibrary,
+      LoadLater::WidgetBlueprintLibrary,
+      LoadLater::GameplayStatics,
+      LoadBefore::PointerToUberGraphFrame,
+      LoadBefore::ETimelineDirection,
   };
   static void InitializeClass(UDynamicClass * Class) {
     AddDoorTimeline(Class);
     AddComponentDelegateBinding(Class, Bindings);
   }
 };
-DEFINE_CONVERTED_CLASS(animazione_C)
-
-using Rows = ConvertedClass::Rows<animazione_C>;
-
-animazione_C::animazione_C() {
-  ConstructActor(*this, Rows::Components, true);
-}
-
-DEFINE_INTERACTION_POST_LOAD(animazione_C)
+DEFINE_INTERACTION_CLASS(animazione_C)
 
 // Pointing at either marker only keeps the event's parameter.
 void animazione_C::

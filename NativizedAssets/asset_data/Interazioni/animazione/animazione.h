@@ -9,32 +9,33 @@
 #include "Shared/Runtime/ConvertedClass.h"
 #include "asset_data/Interazioni/InteractionActor.h"
 
-class animazione_C : public AActor {
-  CONVERTED_CLASS_BODY(animazione_C, AActor)
- public:
-  animazione_C();
-  void PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph) override;
+// The events, bound ones in binding order: kind, handler[, component, event].
+#define ANIMAZIONE_EVENTS(X)                                                                                 \
+  X(ComponentClick,                                                                                          \
+    BndEvt__segnaletica02_K2Node_ComponentBoundEvent_7_ComponentOnClickedSignature__DelegateSignature,       \
+    segnaletica02, OnClicked)                                                                                \
+  X(ComponentCursor,                                                                                         \
+    BndEvt__segnaletica02_K2Node_ComponentBoundEvent_6_ComponentEndCursorOverSignature__DelegateSignature,   \
+    segnaletica02, OnEndCursorOver)                                                                          \
+  X(ComponentCursor,                                                                                         \
+    BndEvt__segnaletica02_K2Node_ComponentBoundEvent_5_ComponentBeginCursorOverSignature__DelegateSignature, \
+    segnaletica02, OnBeginCursorOver)                                                                        \
+  X(ComponentClick,                                                                                          \
+    BndEvt__segnaletica_K2Node_ComponentBoundEvent_2_ComponentOnClickedSignature__DelegateSignature,         \
+    segnaletica01, OnClicked)                                                                                \
+  X(ComponentCursor,                                                                                         \
+    BndEvt__segnelatica_K2Node_ComponentBoundEvent_1_ComponentEndCursorOverSignature__DelegateSignature,     \
+    segnaletica01, OnEndCursorOver)                                                                          \
+  X(ComponentCursor,                                                                                         \
+    BndEvt__segnelatica_K2Node_ComponentBoundEvent_3_ComponentBeginCursorOverSignature__DelegateSignature,   \
+    segnaletica01, OnBeginCursorOver)                                                                        \
+  X(Handler, Timeline_0__FinishedFunc)                                                                       \
+  X(Handler, Timeline_0__UpdateFunc)
 
-  virtual void
-  BndEvt__segnaletica02_K2Node_ComponentBoundEvent_5_ComponentBeginCursorOverSignature__DelegateSignature(
-      UPrimitiveComponent* TouchedComponent);
-  virtual void
-  BndEvt__segnaletica02_K2Node_ComponentBoundEvent_6_ComponentEndCursorOverSignature__DelegateSignature(
-      UPrimitiveComponent* TouchedComponent);
-  virtual void
-  BndEvt__segnaletica02_K2Node_ComponentBoundEvent_7_ComponentOnClickedSignature__DelegateSignature(
-      UPrimitiveComponent* TouchedComponent, FKey ButtonPressed);
-  virtual void
-  BndEvt__segnaletica_K2Node_ComponentBoundEvent_2_ComponentOnClickedSignature__DelegateSignature(
-      UPrimitiveComponent* TouchedComponent, FKey ButtonPressed);
-  virtual void
-  BndEvt__segnelatica_K2Node_ComponentBoundEvent_1_ComponentEndCursorOverSignature__DelegateSignature(
-      UPrimitiveComponent* TouchedComponent);
-  virtual void
-  BndEvt__segnelatica_K2Node_ComponentBoundEvent_3_ComponentBeginCursorOverSignature__DelegateSignature(
-      UPrimitiveComponent* TouchedComponent);
-  virtual void Timeline_0__FinishedFunc();
-  virtual void Timeline_0__UpdateFunc();
+class animazione_C : public AActor {
+  INTERACTION_CLASS_BODY(animazione_C)
+
+  ANIMAZIONE_EVENTS(DECLARE_BOUND_EVENT)
 
   UBillboardComponent* Root01 = nullptr;
   UStaticMeshComponent* segnaletica01 = nullptr;

@@ -3,35 +3,14 @@
 using namespace InteractionFrame;
 
 namespace {
-constexpr const char* EndCursorOverHandler =
-    "BndEvt__segnelatica_K2Node_ComponentBoundEvent_1_ComponentEndCursorOverSignature__"
-    "DelegateSignature";
-constexpr const char* ClickHandler =
-    "BndEvt__segnelatica_K2Node_ComponentBoundEvent_5_ComponentOnClickedSignature__"
-    "DelegateSignature";
-constexpr const char* BeginCursorOverHandler =
-    "BndEvt__segnelatica_K2Node_ComponentBoundEvent_3_ComponentBeginCursorOverSignature__"
-    "DelegateSignature";
 constexpr EComponentMobility Stationary = EComponentMobility::Stationary;
 }  // namespace
 
-CONVERTED_CLASS_ROWS(cambiomateriale_C) {
+INTERACTION_CLASS_ROWS(cambiomateriale_C) {
   static constexpr const char* PackagePath =
       "/Game/asset_data/Interazioni/cambiomateriale/cambiomateriale";
   static constexpr ReflectedFunction<ThisClass> Functions[] = {
-      CursorEvent(
-          EndCursorOverHandler,
-          &ThisClass::
-              BndEvt__segnelatica_K2Node_ComponentBoundEvent_1_ComponentEndCursorOverSignature__DelegateSignature),
-      ClickEvent(
-          ClickHandler,
-          &ThisClass::
-              BndEvt__segnelatica_K2Node_ComponentBoundEvent_5_ComponentOnClickedSignature__DelegateSignature),
-      CursorEvent(
-          BeginCursorOverHandler,
-          &ThisClass::
-              BndEvt__segnelatica_K2Node_ComponentBoundEvent_3_ComponentBeginCursorOverSignature__DelegateSignature),
-  };
+      CAMBIOMATERIALE_EVENTS(BOUND_EVENT_RECORD)};
   static constexpr std::array Variables = {
       CONVERTED_OBJECT_VARIABLE(Component, Root, UBillboardComponent),
       CONVERTED_OBJECT_VARIABLE(Component, segnaletica, UStaticMeshComponent),
@@ -64,53 +43,41 @@ CONVERTED_CLASS_ROWS(cambiomateriale_C) {
        .Tag = "nome oggetto",
        .Mobility = Stationary},
   };
-  static constexpr FBindingRow Bindings[] = {
-      {"segnaletica", "OnEndCursorOver", EndCursorOverHandler},
-      {"segnaletica", "OnClicked", ClickHandler},
-      {"segnaletica", "OnBeginCursorOver", BeginCursorOverHandler},
-  };
-  static constexpr CompactDependencyRow UsedAssets[] = {Dependency::Plane,
-                                                        Dependency::UsedAsset(123)};
+  static constexpr FBindingRow Bindings[] = {CAMBIOMATERIALE_EVENTS(BOUND_EVENT_BINDING)};
+  static constexpr CompactDependencyRow UsedAssets[] = {LoadLater::Plane,
+                                                        LoadLater::cambiomateriale_materiale};
   static constexpr CompactDependencyRow OwnDependencies[] = {
-      Dependency::BillboardComponent,
-      Dependency::ActorSprite,
-      Dependency::StaticMeshComponent,
-      Dependency::SceneComponent,
-      Dependency::Actor,
-      Dependency::ActorComponent,
-      Dependency::PrimitiveComponent,
-      Dependency::Key,
-      Dependency::UserWidget,
-      Dependency::GameplayStatics,
-      Dependency::KismetArrayLibrary,
-      Dependency::KismetMathLibrary,
-      Dependency::WidgetBlueprintLibrary,
-      Dependency::PointerToUberGraphFrame,
+      LoadBefore::BillboardComponent,
+      LoadLater::S_Actor,
+      LoadBefore::StaticMeshComponent,
+      LoadBefore::SceneComponent,
+      LoadBefore::Actor,
+      LoadBefore::ActorComponent,
+      LoadBefore::PrimitiveComponent,
+      LoadBefore::Key,
+      LoadLater::UserWidget,
+      LoadLater::GameplayStatics,
+      LoadLater::KismetArrayLibrary,
+      LoadLater::KismetMathLibrary,
+      LoadLater::WidgetBlueprintLibrary,
+      LoadBefore::PointerToUberGraphFrame,
       // The default panel class and what it needs.
-      {21, 0x02},
-      {81, 0x02},
-      {22, 0x02},
-      {70, 0x02},
-      {27, 0x02},
-      {36, 0x02},
-      {37, 0x02},
-      {33, 0x02},
-      {126, 0x02},
+      LoadLater::AvenirNextLTPro,
+      LoadLater::Roboto,
+      LoadLater::MouseClick_Cue,
+      LoadLater::cambiomateriale_placeholder,
+      LoadLater::SlateColor,
+      LoadLater::ESlateColorStylingMode,
+      LoadLater::TextBlock,
+      LoadLater::Button,
+      LoadLater::cambiomateriale_widget_C,
   };
   static void InitializeClass(UDynamicClass * Class) {
     AddComponentDelegateBinding(Class, Bindings);
     Class->ReferencedConvertedFields.push_back(cambiomateriale_widget_C::GetClassObject());
   }
 };
-DEFINE_CONVERTED_CLASS(cambiomateriale_C)
-
-using Rows = ConvertedClass::Rows<cambiomateriale_C>;
-
-cambiomateriale_C::cambiomateriale_C() {
-  ConstructActor(*this, Rows::Components, true);
-}
-
-DEFINE_INTERACTION_POST_LOAD(cambiomateriale_C)
+DEFINE_INTERACTION_CLASS(cambiomateriale_C)
 
 void cambiomateriale_C::
     BndEvt__segnelatica_K2Node_ComponentBoundEvent_1_ComponentEndCursorOverSignature__DelegateSignature(

@@ -8,21 +8,22 @@
 #include "asset_data/Interazioni/InteractionActor.h"
 #include "asset_data/Interazioni/cambiomateriale/cambiomateriale_widget.h"
 
-class cambiomateriale_C : public AActor {
-  CONVERTED_CLASS_BODY(cambiomateriale_C, AActor)
- public:
-  cambiomateriale_C();
-  void PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph) override;
+// The events, bound ones in binding order: kind, handler[, component, event].
+#define CAMBIOMATERIALE_EVENTS(X)                                                                          \
+  X(ComponentCursor,                                                                                       \
+    BndEvt__segnelatica_K2Node_ComponentBoundEvent_1_ComponentEndCursorOverSignature__DelegateSignature,   \
+    segnaletica, OnEndCursorOver)                                                                          \
+  X(ComponentClick,                                                                                        \
+    BndEvt__segnelatica_K2Node_ComponentBoundEvent_5_ComponentOnClickedSignature__DelegateSignature,       \
+    segnaletica, OnClicked)                                                                                \
+  X(ComponentCursor,                                                                                       \
+    BndEvt__segnelatica_K2Node_ComponentBoundEvent_3_ComponentBeginCursorOverSignature__DelegateSignature, \
+    segnaletica, OnBeginCursorOver)
 
-  virtual void
-  BndEvt__segnelatica_K2Node_ComponentBoundEvent_1_ComponentEndCursorOverSignature__DelegateSignature(
-      UPrimitiveComponent* TouchedComponent);
-  virtual void
-  BndEvt__segnelatica_K2Node_ComponentBoundEvent_5_ComponentOnClickedSignature__DelegateSignature(
-      UPrimitiveComponent* TouchedComponent, FKey ButtonPressed);
-  virtual void
-  BndEvt__segnelatica_K2Node_ComponentBoundEvent_3_ComponentBeginCursorOverSignature__DelegateSignature(
-      UPrimitiveComponent* TouchedComponent);
+class cambiomateriale_C : public AActor {
+  INTERACTION_CLASS_BODY(cambiomateriale_C)
+
+  CAMBIOMATERIALE_EVENTS(DECLARE_BOUND_EVENT)
 
   UBillboardComponent* Root = nullptr;
   UStaticMeshComponent* segnaletica = nullptr;

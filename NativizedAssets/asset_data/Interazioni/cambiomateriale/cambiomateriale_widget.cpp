@@ -6,7 +6,10 @@ namespace {
 using namespace FinishPanelRows;
 
 // The font, the click sound and the generic swatch: no finish is configured.
-constexpr auto UsedAssets = UsedAssetRows<3>({21, 22, 70});
+constexpr auto UsedAssets = [] {
+  using namespace AssetDependency;
+  return UsedAssetRows<3>({AvenirNextLTPro, MouseClick_Cue, cambiomateriale_placeholder});
+}();
 
 constexpr FFinishPanelTable Table = {
     {"/Game/asset_data/Interazioni/cambiomateriale/cambiomateriale_widget",

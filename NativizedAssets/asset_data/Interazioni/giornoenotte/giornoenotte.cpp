@@ -7,9 +7,6 @@
 using namespace InteractionFrame;
 
 namespace {
-constexpr const char* ClickHandler =
-    "BndEvt__segnelatica_K2Node_ComponentBoundEvent_5_ComponentOnClickedSignature__"
-    "DelegateSignature";
 constexpr const char* SwapGraph = "ExecuteUbergraph_giornoenotte_0";
 
 // Entry points of the swap graph.
@@ -25,19 +22,13 @@ constexpr int32 LoadNightUUID = 1004;
 constexpr int32 LoadDayUUID = 1005;
 }  // namespace
 
-CONVERTED_CLASS_ROWS(giornoenotte_C) {
+INTERACTION_CLASS_ROWS(giornoenotte_C) {
   static constexpr const char* PackagePath =
       "/Game/asset_data/Interazioni/giornoenotte/giornoenotte";
   static constexpr ReflectedFunction<ThisClass> Functions[] = {
-      Event<ThisClass>("ReceiveBeginPlay", EFunctionKind::EngineEvent,
-                       &ThisClass::ReceiveBeginPlay),
-      ClickEvent(
-          ClickHandler,
-          &ThisClass::
-              BndEvt__segnelatica_K2Node_ComponentBoundEvent_5_ComponentOnClickedSignature__DelegateSignature),
       GraphFunction(SwapGraph, &ThisClass::ExecuteUbergraph_giornoenotte_0),
       GraphFunction("ExecuteUbergraph_giornoenotte_1", &ThisClass::ExecuteUbergraph_giornoenotte_1),
-  };
+      GIORNOENOTTE_EVENTS(BOUND_EVENT_RECORD)};
   static constexpr std::array Variables = {
       CONVERTED_OBJECT_VARIABLE(Component, Root, UBillboardComponent),
       CONVERTED_OBJECT_VARIABLE(Component, segnaletica, UStaticMeshComponent),
@@ -49,30 +40,19 @@ CONVERTED_CLASS_ROWS(giornoenotte_C) {
       RootRow("Root", STRUCT_OFFSET(ThisClass, Root)),
       MarkerRow("segnaletica", STRUCT_OFFSET(ThisClass, segnaletica)),
   };
-  static constexpr FBindingRow Bindings[] = {{"segnaletica", "OnClicked", ClickHandler}};
-  static constexpr CompactDependencyRow UsedAssets[] = {Dependency::Plane,
-                                                        Dependency::UsedAsset(148)};
+  static constexpr FBindingRow Bindings[] = {GIORNOENOTTE_EVENTS(BOUND_EVENT_BINDING)};
+  static constexpr CompactDependencyRow UsedAssets[] = {LoadLater::Plane,
+                                                        LoadLater::giornoenotte_materiale};
   static constexpr CompactDependencyRow OwnDependencies[] = {
-      Dependency::BillboardComponent,      Dependency::ActorSprite,
-      Dependency::StaticMeshComponent,     Dependency::SceneComponent,
-      Dependency::PrimitiveComponent,      Dependency::Key,
-      Dependency::GameplayStatics,         Dependency::LatentActionInfo,
-      Dependency::KismetMathLibrary,       Dependency::Actor,
-      Dependency::PointerToUberGraphFrame,
+      LoadBefore::BillboardComponent,      LoadLater::S_Actor,
+      LoadBefore::StaticMeshComponent,     LoadBefore::SceneComponent,
+      LoadBefore::PrimitiveComponent,      LoadBefore::Key,
+      LoadLater::GameplayStatics,          LoadLater::LatentActionInfo,
+      LoadLater::KismetMathLibrary,        LoadBefore::Actor,
+      LoadBefore::PointerToUberGraphFrame,
   };
-  static void InitializeClass(UDynamicClass * Class) {
-    AddComponentDelegateBinding(Class, Bindings);
-  }
 };
-DEFINE_CONVERTED_CLASS(giornoenotte_C)
-
-using Rows = ConvertedClass::Rows<giornoenotte_C>;
-
-giornoenotte_C::giornoenotte_C() {
-  ConstructActor(*this, Rows::Components, true);
-}
-
-DEFINE_INTERACTION_POST_LOAD(giornoenotte_C)
+DEFINE_INTERACTION_CLASS(giornoenotte_C)
 
 void giornoenotte_C::ReceiveBeginPlay() {
   ExecuteUbergraph_giornoenotte_1(0);

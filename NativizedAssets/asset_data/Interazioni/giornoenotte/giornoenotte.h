@@ -7,16 +7,17 @@
 #include "Shared/Runtime/ConvertedClass.h"
 #include "asset_data/Interazioni/InteractionActor.h"
 
-class giornoenotte_C : public AActor {
-  CONVERTED_CLASS_BODY(giornoenotte_C, AActor)
- public:
-  giornoenotte_C();
-  void PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph) override;
+// The events, bound ones in binding order: kind, handler[, component, event].
+#define GIORNOENOTTE_EVENTS(X)                                                                       \
+  X(EngineEvent, ReceiveBeginPlay)                                                                   \
+  X(ComponentClick,                                                                                  \
+    BndEvt__segnelatica_K2Node_ComponentBoundEvent_5_ComponentOnClickedSignature__DelegateSignature, \
+    segnaletica, OnClicked)
 
-  virtual void ReceiveBeginPlay();
-  virtual void
-  BndEvt__segnelatica_K2Node_ComponentBoundEvent_5_ComponentOnClickedSignature__DelegateSignature(
-      UPrimitiveComponent* TouchedComponent, FKey ButtonPressed);
+class giornoenotte_C : public AActor {
+  INTERACTION_CLASS_BODY(giornoenotte_C)
+
+  GIORNOENOTTE_EVENTS(DECLARE_BOUND_EVENT)
   // The click (entry 5) and the continuations of its unloads (4: day gone, 1: night gone).
   void ExecuteUbergraph_giornoenotte_0(int32 bpp__EntryPoint__pf);
   // Start of play, whatever the entry.

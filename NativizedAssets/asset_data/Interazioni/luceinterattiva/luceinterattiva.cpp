@@ -4,37 +4,11 @@
 
 using namespace InteractionFrame;
 
-namespace {
-constexpr const char* ClickHandler =
-    "BndEvt__Segnaletica_K2Node_ComponentBoundEvent_0_ComponentOnClickedSignature__"
-    "DelegateSignature";
-constexpr const char* BeginCursorOverHandler =
-    "BndEvt__segnaletica_K2Node_ComponentBoundEvent_6_ComponentBeginCursorOverSignature__"
-    "DelegateSignature";
-constexpr const char* EndCursorOverHandler =
-    "BndEvt__Segnaletica_K2Node_ComponentBoundEvent_2_ComponentEndCursorOverSignature__"
-    "DelegateSignature";
-}  // namespace
-
-CONVERTED_CLASS_ROWS(luceinterattiva_C) {
+INTERACTION_CLASS_ROWS(luceinterattiva_C) {
   static constexpr const char* PackagePath =
       "/Game/asset_data/Interazioni/luceinterattiva/luceinterattiva";
   static constexpr ReflectedFunction<ThisClass> Functions[] = {
-      Event<ThisClass>("ReceiveBeginPlay", EFunctionKind::EngineEvent,
-                       &ThisClass::ReceiveBeginPlay),
-      ClickEvent(
-          ClickHandler,
-          &ThisClass::
-              BndEvt__Segnaletica_K2Node_ComponentBoundEvent_0_ComponentOnClickedSignature__DelegateSignature),
-      CursorEvent(
-          BeginCursorOverHandler,
-          &ThisClass::
-              BndEvt__segnaletica_K2Node_ComponentBoundEvent_6_ComponentBeginCursorOverSignature__DelegateSignature),
-      CursorEvent(
-          EndCursorOverHandler,
-          &ThisClass::
-              BndEvt__Segnaletica_K2Node_ComponentBoundEvent_2_ComponentEndCursorOverSignature__DelegateSignature),
-  };
+      LUCEINTERATTIVA_EVENTS(BOUND_EVENT_RECORD)};
   static constexpr std::array Variables = {
       CONVERTED_OBJECT_VARIABLE(Component, root, UBillboardComponent),
       CONVERTED_OBJECT_VARIABLE(Component, segnaletica, UStaticMeshComponent),
@@ -55,38 +29,23 @@ CONVERTED_CLASS_ROWS(luceinterattiva_C) {
       PlainRow("oggetto", EComponentKind::StaticMesh, STRUCT_OFFSET(ThisClass, oggetto)),
       PlainRow("faretto", EComponentKind::SpotLight, STRUCT_OFFSET(ThisClass, faretto)),
   };
-  static constexpr FBindingRow Bindings[] = {
-      {"segnaletica", "OnEndCursorOver", EndCursorOverHandler},
-      {"segnaletica", "OnClicked", ClickHandler},
-      {"segnaletica", "OnBeginCursorOver", BeginCursorOverHandler},
-  };
-  static constexpr CompactDependencyRow UsedAssets[] = {Dependency::Plane,
-                                                        Dependency::UsedAsset(146)};
+  static constexpr FBindingRow Bindings[] = {LUCEINTERATTIVA_EVENTS(BOUND_EVENT_BINDING)};
+  static constexpr CompactDependencyRow UsedAssets[] = {LoadLater::Plane,
+                                                        LoadLater::luceinterattiva_materiale};
   static constexpr CompactDependencyRow OwnDependencies[] = {
-      Dependency::BillboardComponent,
-      Dependency::ActorSprite,
-      Dependency::StaticMeshComponent,
-      Dependency::SpotLightComponent,
-      Dependency::SceneComponent,
-      Dependency::PrimitiveComponent,
-      Dependency::Key,
-      Dependency::KismetMathLibrary,
-      Dependency::Actor,
-      Dependency::PointerToUberGraphFrame,
+      LoadBefore::BillboardComponent,
+      LoadLater::S_Actor,
+      LoadBefore::StaticMeshComponent,
+      LoadBefore::SpotLightComponent,
+      LoadBefore::SceneComponent,
+      LoadBefore::PrimitiveComponent,
+      LoadBefore::Key,
+      LoadLater::KismetMathLibrary,
+      LoadBefore::Actor,
+      LoadBefore::PointerToUberGraphFrame,
   };
-  static void InitializeClass(UDynamicClass * Class) {
-    AddComponentDelegateBinding(Class, Bindings);
-  }
 };
-DEFINE_CONVERTED_CLASS(luceinterattiva_C)
-
-using Rows = ConvertedClass::Rows<luceinterattiva_C>;
-
-luceinterattiva_C::luceinterattiva_C() {
-  ConstructActor(*this, Rows::Components, true);
-}
-
-DEFINE_INTERACTION_POST_LOAD(luceinterattiva_C)
+DEFINE_INTERACTION_CLASS(luceinterattiva_C)
 
 void luceinterattiva_C::ReceiveBeginPlay() {
   if (IsValid(faretto)) faretto->SetVisibility(false, false);

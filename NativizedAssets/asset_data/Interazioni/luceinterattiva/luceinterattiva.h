@@ -6,23 +6,25 @@
 #include "Engine/SpotLightComponent.h"
 #include "Engine/StaticMeshComponent.h"
 #include "Shared/Runtime/ConvertedClass.h"
+#include "asset_data/Interazioni/InteractionActor.h"
+
+// The events, bound ones in binding order: kind, handler[, component, event].
+#define LUCEINTERATTIVA_EVENTS(X)                                                                          \
+  X(EngineEvent, ReceiveBeginPlay)                                                                         \
+  X(ComponentCursor,                                                                                       \
+    BndEvt__Segnaletica_K2Node_ComponentBoundEvent_2_ComponentEndCursorOverSignature__DelegateSignature,   \
+    segnaletica, OnEndCursorOver)                                                                          \
+  X(ComponentClick,                                                                                        \
+    BndEvt__Segnaletica_K2Node_ComponentBoundEvent_0_ComponentOnClickedSignature__DelegateSignature,       \
+    segnaletica, OnClicked)                                                                                \
+  X(ComponentCursor,                                                                                       \
+    BndEvt__segnaletica_K2Node_ComponentBoundEvent_6_ComponentBeginCursorOverSignature__DelegateSignature, \
+    segnaletica, OnBeginCursorOver)
 
 class luceinterattiva_C : public AActor {
-  CONVERTED_CLASS_BODY(luceinterattiva_C, AActor)
- public:
-  luceinterattiva_C();
-  void PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph) override;
+  INTERACTION_CLASS_BODY(luceinterattiva_C)
 
-  virtual void ReceiveBeginPlay();
-  virtual void
-  BndEvt__Segnaletica_K2Node_ComponentBoundEvent_0_ComponentOnClickedSignature__DelegateSignature(
-      UPrimitiveComponent* TouchedComponent, FKey ButtonPressed);
-  virtual void
-  BndEvt__segnaletica_K2Node_ComponentBoundEvent_6_ComponentBeginCursorOverSignature__DelegateSignature(
-      UPrimitiveComponent* TouchedComponent);
-  virtual void
-  BndEvt__Segnaletica_K2Node_ComponentBoundEvent_2_ComponentEndCursorOverSignature__DelegateSignature(
-      UPrimitiveComponent* TouchedComponent);
+  LUCEINTERATTIVA_EVENTS(DECLARE_BOUND_EVENT)
 
   UBillboardComponent* root = nullptr;
   UStaticMeshComponent* segnaletica = nullptr;

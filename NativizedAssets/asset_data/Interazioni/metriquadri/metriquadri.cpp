@@ -5,9 +5,6 @@
 using namespace InteractionFrame;
 
 namespace {
-constexpr const char* ClickHandler =
-    "BndEvt__segnaletica2_K2Node_ComponentBoundEvent_1_ComponentOnClickedSignature__"
-    "DelegateSignature";
 
 // A label: the plane with one empty override entry, tagged "tag".
 constexpr FComponentRow LabelRow(const char* Name, int32 Member) {
@@ -17,14 +14,11 @@ constexpr FComponentRow LabelRow(const char* Name, int32 Member) {
 }
 }  // namespace
 
-CONVERTED_CLASS_ROWS(metriquadri_C) {
+INTERACTION_CLASS_ROWS(metriquadri_C) {
   static constexpr const char* PackagePath = "/Game/asset_data/Interazioni/metriquadri/metriquadri";
+  static constexpr bool bInteractionTag = false;
   static constexpr ReflectedFunction<ThisClass> Functions[] = {
-      ClickEvent(
-          ClickHandler,
-          &ThisClass::
-              BndEvt__segnaletica2_K2Node_ComponentBoundEvent_1_ComponentOnClickedSignature__DelegateSignature),
-  };
+      METRIQUADRI_EVENTS(BOUND_EVENT_RECORD)};
   static constexpr std::array Variables = {
       CONVERTED_OBJECT_VARIABLE(Component, segnaletica6, UStaticMeshComponent),
       CONVERTED_OBJECT_VARIABLE(Component, segnaletica5, UStaticMeshComponent),
@@ -51,29 +45,18 @@ CONVERTED_CLASS_ROWS(metriquadri_C) {
       LabelRow("segnaletica5", STRUCT_OFFSET(ThisClass, segnaletica5)),
       LabelRow("segnaletica6", STRUCT_OFFSET(ThisClass, segnaletica6)),
   };
-  static constexpr FBindingRow Bindings[] = {{"segnaleticabottone", "OnClicked", ClickHandler}};
-  static constexpr CompactDependencyRow UsedAssets[] = {Dependency::Plane,
-                                                        Dependency::UsedAsset(145)};
+  static constexpr FBindingRow Bindings[] = {METRIQUADRI_EVENTS(BOUND_EVENT_BINDING)};
+  static constexpr CompactDependencyRow UsedAssets[] = {LoadLater::Plane,
+                                                        LoadLater::metriquadri_materiale};
   static constexpr CompactDependencyRow OwnDependencies[] = {
-      Dependency::BillboardComponent,      Dependency::ActorSprite,
-      Dependency::StaticMeshComponent,     Dependency::SceneComponent,
-      Dependency::PrimitiveComponent,      Dependency::Key,
-      Dependency::KismetMathLibrary,       Dependency::Actor,
-      Dependency::PointerToUberGraphFrame,
+      LoadBefore::BillboardComponent,      LoadLater::S_Actor,
+      LoadBefore::StaticMeshComponent,     LoadBefore::SceneComponent,
+      LoadBefore::PrimitiveComponent,      LoadBefore::Key,
+      LoadLater::KismetMathLibrary,        LoadBefore::Actor,
+      LoadBefore::PointerToUberGraphFrame,
   };
-  static void InitializeClass(UDynamicClass * Class) {
-    AddComponentDelegateBinding(Class, Bindings);
-  }
 };
-DEFINE_CONVERTED_CLASS(metriquadri_C)
-
-using Rows = ConvertedClass::Rows<metriquadri_C>;
-
-metriquadri_C::metriquadri_C() {
-  ConstructActor(*this, Rows::Components, false);
-}
-
-DEFINE_INTERACTION_POST_LOAD(metriquadri_C)
+DEFINE_INTERACTION_CLASS(metriquadri_C)
 
 void metriquadri_C::
     BndEvt__segnaletica2_K2Node_ComponentBoundEvent_1_ComponentOnClickedSignature__DelegateSignature(

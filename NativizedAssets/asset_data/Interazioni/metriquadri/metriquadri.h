@@ -7,15 +7,16 @@
 #include "Shared/Runtime/ConvertedClass.h"
 #include "asset_data/Interazioni/InteractionActor.h"
 
-class metriquadri_C : public AActor {
-  CONVERTED_CLASS_BODY(metriquadri_C, AActor)
- public:
-  metriquadri_C();
-  void PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph) override;
+// The events, bound ones in binding order: kind, handler[, component, event].
+#define METRIQUADRI_EVENTS(X)                                                                         \
+  X(ComponentClick,                                                                                   \
+    BndEvt__segnaletica2_K2Node_ComponentBoundEvent_1_ComponentOnClickedSignature__DelegateSignature, \
+    segnaleticabottone, OnClicked)
 
-  virtual void
-  BndEvt__segnaletica2_K2Node_ComponentBoundEvent_1_ComponentOnClickedSignature__DelegateSignature(
-      UPrimitiveComponent* TouchedComponent, FKey ButtonPressed);
+class metriquadri_C : public AActor {
+  INTERACTION_CLASS_BODY(metriquadri_C)
+
+  METRIQUADRI_EVENTS(DECLARE_BOUND_EVENT)
 
   // In the order the class declares them.
   UStaticMeshComponent* segnaletica6 = nullptr;

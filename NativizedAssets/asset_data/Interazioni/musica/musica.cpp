@@ -4,17 +4,9 @@
 
 using namespace InteractionFrame;
 
-CONVERTED_CLASS_ROWS(musica_C) {
+INTERACTION_CLASS_ROWS(musica_C) {
   static constexpr const char* PackagePath = "/Game/asset_data/Interazioni/musica/musica";
-  static constexpr ReflectedFunction<ThisClass> Functions[] = {
-      Event<ThisClass>("ReceiveBeginPlay", EFunctionKind::EngineEvent,
-                       &ThisClass::ReceiveBeginPlay),
-      ClickEvent(
-          "BndEvt__segnaletica_K2Node_ComponentBoundEvent_0_ComponentOnClickedSignature__"
-          "DelegateSignature",
-          &ThisClass::
-              BndEvt__segnaletica_K2Node_ComponentBoundEvent_0_ComponentOnClickedSignature__DelegateSignature),
-  };
+  static constexpr ReflectedFunction<ThisClass> Functions[] = {MUSICA_EVENTS(BOUND_EVENT_RECORD)};
   static constexpr std::array Variables = {
       CONVERTED_OBJECT_VARIABLE(Component, root, UBillboardComponent),
       CONVERTED_OBJECT_VARIABLE(Component, segnaletica, UStaticMeshComponent),
@@ -26,38 +18,23 @@ CONVERTED_CLASS_ROWS(musica_C) {
       MarkerRow("segnaletica", STRUCT_OFFSET(ThisClass, segnaletica)),
       PlainRow("musica", EComponentKind::Audio, STRUCT_OFFSET(ThisClass, musica)),
   };
-  static constexpr FBindingRow Bindings[] = {
-      {"segnaletica", "OnClicked",
-       "BndEvt__segnaletica_K2Node_ComponentBoundEvent_0_ComponentOnClickedSignature__"
-       "DelegateSignature"},
-  };
-  static constexpr CompactDependencyRow UsedAssets[] = {Dependency::Plane,
-                                                        Dependency::UsedAsset(143)};
+  static constexpr FBindingRow Bindings[] = {MUSICA_EVENTS(BOUND_EVENT_BINDING)};
+  static constexpr CompactDependencyRow UsedAssets[] = {LoadLater::Plane,
+                                                        LoadLater::musica_materiale};
   static constexpr CompactDependencyRow OwnDependencies[] = {
-      Dependency::BillboardComponent,
-      Dependency::ActorSprite,
-      Dependency::StaticMeshComponent,
-      Dependency::AudioComponent,
-      Dependency::SceneComponent,
-      Dependency::PrimitiveComponent,
-      Dependency::Key,
-      Dependency::KismetMathLibrary,
-      Dependency::Actor,
-      Dependency::PointerToUberGraphFrame,
+      LoadBefore::BillboardComponent,
+      LoadLater::S_Actor,
+      LoadBefore::StaticMeshComponent,
+      LoadBefore::AudioComponent,
+      LoadBefore::SceneComponent,
+      LoadBefore::PrimitiveComponent,
+      LoadBefore::Key,
+      LoadLater::KismetMathLibrary,
+      LoadBefore::Actor,
+      LoadBefore::PointerToUberGraphFrame,
   };
-  static void InitializeClass(UDynamicClass * Class) {
-    AddComponentDelegateBinding(Class, Bindings);
-  }
 };
-DEFINE_CONVERTED_CLASS(musica_C)
-
-using Rows = ConvertedClass::Rows<musica_C>;
-
-musica_C::musica_C() {
-  ConstructActor(*this, Rows::Components, true);
-}
-
-DEFINE_INTERACTION_POST_LOAD(musica_C)
+DEFINE_INTERACTION_CLASS(musica_C)
 
 void musica_C::ReceiveBeginPlay() {
   if (IsValid(musica)) musica->Play(0.0f);

@@ -8,16 +8,17 @@
 #include "Shared/Runtime/ConvertedClass.h"
 #include "asset_data/Interazioni/InteractionActor.h"
 
-class musica_C : public AActor {
-  CONVERTED_CLASS_BODY(musica_C, AActor)
- public:
-  musica_C();
-  void PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph) override;
+// The events, bound ones in binding order: kind, handler[, component, event].
+#define MUSICA_EVENTS(X)                                                                             \
+  X(EngineEvent, ReceiveBeginPlay)                                                                   \
+  X(ComponentClick,                                                                                  \
+    BndEvt__segnaletica_K2Node_ComponentBoundEvent_0_ComponentOnClickedSignature__DelegateSignature, \
+    segnaletica, OnClicked)
 
-  virtual void ReceiveBeginPlay();
-  virtual void
-  BndEvt__segnaletica_K2Node_ComponentBoundEvent_0_ComponentOnClickedSignature__DelegateSignature(
-      UPrimitiveComponent* TouchedComponent, FKey ButtonPressed);
+class musica_C : public AActor {
+  INTERACTION_CLASS_BODY(musica_C)
+
+  MUSICA_EVENTS(DECLARE_BOUND_EVENT)
 
   UBillboardComponent* root = nullptr;
   UStaticMeshComponent* segnaletica = nullptr;

@@ -4,22 +4,10 @@
 
 using namespace InteractionFrame;
 
-namespace {
-constexpr const char* ClickHandler =
-    "BndEvt__Segnaletica_K2Node_ComponentBoundEvent_0_ComponentOnClickedSignature__"
-    "DelegateSignature";
-}  // namespace
-
-CONVERTED_CLASS_ROWS(videopopup_C) {
+INTERACTION_CLASS_ROWS(videopopup_C) {
   static constexpr const char* PackagePath = "/Game/asset_data/Interazioni/videopopup/videopopup";
   static constexpr ReflectedFunction<ThisClass> Functions[] = {
-      Event<ThisClass>("ReceiveBeginPlay", EFunctionKind::EngineEvent,
-                       &ThisClass::ReceiveBeginPlay),
-      ClickEvent(
-          ClickHandler,
-          &ThisClass::
-              BndEvt__Segnaletica_K2Node_ComponentBoundEvent_0_ComponentOnClickedSignature__DelegateSignature),
-  };
+      VIDEOPOPUP_EVENTS(BOUND_EVENT_RECORD)};
   static constexpr std::array Variables = {
       CONVERTED_OBJECT_VARIABLE(Component, audio, UMediaSoundComponent),
       CONVERTED_OBJECT_VARIABLE(Component, pannello, UStaticMeshComponent),
@@ -45,38 +33,27 @@ CONVERTED_CLASS_ROWS(videopopup_C) {
        .bCastShadow = false},
       PlainRow("audio", EComponentKind::MediaSound, STRUCT_OFFSET(ThisClass, audio)),
   };
-  static constexpr FBindingRow Bindings[] = {{"segnaletica", "OnClicked", ClickHandler}};
+  static constexpr FBindingRow Bindings[] = {VIDEOPOPUP_EVENTS(BOUND_EVENT_BINDING)};
   static constexpr CompactDependencyRow UsedAssets[] = {
-      Dependency::Plane, Dependency::UsedAsset(142), Dependency::BasicShapeMaterial};
+      LoadLater::Plane, LoadLater::videopopup_materiale, LoadLater::BasicShapeMaterial};
   static constexpr CompactDependencyRow OwnDependencies[] = {
-      Dependency::BillboardComponent,
-      Dependency::ActorSprite,
-      Dependency::StaticMeshComponent,
-      Dependency::MediaSoundComponent,
-      Dependency::MasterSoundClass,
-      Dependency::SceneComponent,
-      Dependency::PrimitiveComponent,
-      Dependency::Key,
-      Dependency::SynthComponent,
-      Dependency::MediaPlayer,
-      Dependency::FileMediaSource,
-      Dependency::KismetMathLibrary,
-      Dependency::Actor,
-      Dependency::PointerToUberGraphFrame,
+      LoadBefore::BillboardComponent,
+      LoadLater::S_Actor,
+      LoadBefore::StaticMeshComponent,
+      LoadBefore::MediaSoundComponent,
+      LoadLater::Master,
+      LoadBefore::SceneComponent,
+      LoadBefore::PrimitiveComponent,
+      LoadBefore::Key,
+      LoadLater::SynthComponent,
+      LoadBefore::MediaPlayer,
+      LoadBefore::FileMediaSource,
+      LoadLater::KismetMathLibrary,
+      LoadBefore::Actor,
+      LoadBefore::PointerToUberGraphFrame,
   };
-  static void InitializeClass(UDynamicClass * Class) {
-    AddComponentDelegateBinding(Class, Bindings);
-  }
 };
-DEFINE_CONVERTED_CLASS(videopopup_C)
-
-using Rows = ConvertedClass::Rows<videopopup_C>;
-
-videopopup_C::videopopup_C() {
-  ConstructActor(*this, Rows::Components, true);
-}
-
-DEFINE_INTERACTION_POST_LOAD(videopopup_C)
+DEFINE_INTERACTION_CLASS(videopopup_C)
 
 void videopopup_C::StartVideo() {
   if (IsValid(audio)) audio->Start();

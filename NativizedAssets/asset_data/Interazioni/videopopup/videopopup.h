@@ -11,16 +11,17 @@
 #include "Shared/Runtime/ConvertedClass.h"
 #include "asset_data/Interazioni/InteractionActor.h"
 
-class videopopup_C : public AActor {
-  CONVERTED_CLASS_BODY(videopopup_C, AActor)
- public:
-  videopopup_C();
-  void PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph) override;
+// The events, bound ones in binding order: kind, handler[, component, event].
+#define VIDEOPOPUP_EVENTS(X)                                                                         \
+  X(EngineEvent, ReceiveBeginPlay)                                                                   \
+  X(ComponentClick,                                                                                  \
+    BndEvt__Segnaletica_K2Node_ComponentBoundEvent_0_ComponentOnClickedSignature__DelegateSignature, \
+    segnaletica, OnClicked)
 
-  virtual void ReceiveBeginPlay();
-  virtual void
-  BndEvt__Segnaletica_K2Node_ComponentBoundEvent_0_ComponentOnClickedSignature__DelegateSignature(
-      UPrimitiveComponent* TouchedComponent, FKey ButtonPressed);
+class videopopup_C : public AActor {
+  INTERACTION_CLASS_BODY(videopopup_C)
+
+  VIDEOPOPUP_EVENTS(DECLARE_BOUND_EVENT)
 
   UMediaSoundComponent* audio = nullptr;
   UStaticMeshComponent* pannello = nullptr;

@@ -8,12 +8,10 @@ namespace {
 constexpr EComponentMobility Static = EComponentMobility::Static;
 }  // namespace
 
-CONVERTED_CLASS_ROWS(videotv_C) {
+INTERACTION_CLASS_ROWS(videotv_C) {
   static constexpr const char* PackagePath = "/Game/asset_data/Interazioni/videotv/videotv";
-  static constexpr ReflectedFunction<ThisClass> Functions[] = {
-      Event<ThisClass>("ReceiveBeginPlay", EFunctionKind::EngineEvent,
-                       &ThisClass::ReceiveBeginPlay),
-  };
+  static constexpr bool bInteractionTag = false;
+  static constexpr ReflectedFunction<ThisClass> Functions[] = {VIDEOTV_EVENTS(BOUND_EVENT_RECORD)};
   static constexpr std::array Variables = {
       CONVERTED_OBJECT_VARIABLE(Component, audio, UMediaSoundComponent),
       CONVERTED_NAMED_OBJECT_VARIABLE("pannello led", Component, pannello_led,
@@ -39,31 +37,23 @@ CONVERTED_CLASS_ROWS(videotv_C) {
        .Mobility = Static},
       PlainRow("audio", EComponentKind::MediaSound, STRUCT_OFFSET(ThisClass, audio)),
   };
-  static constexpr CompactDependencyRow UsedAssets[] = {Dependency::Plane,
-                                                        Dependency::BasicShapeMaterial};
+  static constexpr CompactDependencyRow UsedAssets[] = {LoadLater::Plane,
+                                                        LoadLater::BasicShapeMaterial};
   static constexpr CompactDependencyRow OwnDependencies[] = {
-      Dependency::BillboardComponent,
-      Dependency::ActorSprite,
-      Dependency::StaticMeshComponent,
-      Dependency::MediaSoundComponent,
-      Dependency::MasterSoundClass,
-      Dependency::SceneComponent,
-      Dependency::MediaPlayer,
-      Dependency::SynthComponent,
-      Dependency::FileMediaSource,
-      Dependency::Actor,
-      Dependency::PointerToUberGraphFrame,
+      LoadBefore::BillboardComponent,
+      LoadLater::S_Actor,
+      LoadBefore::StaticMeshComponent,
+      LoadBefore::MediaSoundComponent,
+      LoadLater::Master,
+      LoadBefore::SceneComponent,
+      LoadBefore::MediaPlayer,
+      LoadLater::SynthComponent,
+      LoadBefore::FileMediaSource,
+      LoadBefore::Actor,
+      LoadBefore::PointerToUberGraphFrame,
   };
 };
-DEFINE_CONVERTED_CLASS(videotv_C)
-
-using Rows = ConvertedClass::Rows<videotv_C>;
-
-videotv_C::videotv_C() {
-  ConstructActor(*this, Rows::Components, false);
-}
-
-DEFINE_INTERACTION_POST_LOAD(videotv_C)
+DEFINE_INTERACTION_CLASS(videotv_C)
 
 void videotv_C::ReceiveBeginPlay() {
   if (IsValid(audio)) audio->SetMediaPlayer(video_player);

@@ -8,14 +8,15 @@
 #include "MediaAssets/MediaSoundComponent.h"
 #include "MediaAssets/MediaSource.h"
 #include "Shared/Runtime/ConvertedClass.h"
+#include "asset_data/Interazioni/InteractionActor.h"
+
+// The events, bound ones in binding order: kind, handler[, component, event].
+#define VIDEOTV_EVENTS(X) X(EngineEvent, ReceiveBeginPlay)
 
 class videotv_C : public AActor {
-  CONVERTED_CLASS_BODY(videotv_C, AActor)
- public:
-  videotv_C();
-  void PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph) override;
+  INTERACTION_CLASS_BODY(videotv_C)
 
-  virtual void ReceiveBeginPlay();
+  VIDEOTV_EVENTS(DECLARE_BOUND_EVENT)
 
   UMediaSoundComponent* audio = nullptr;
   // "pannello led": the screen.

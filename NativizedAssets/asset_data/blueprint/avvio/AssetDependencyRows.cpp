@@ -1,7 +1,11 @@
 #include "AssetDependencyRows.h"
 
+#include <string_view>
+
+#include "Shared/Runtime/AssetDependencyNames.h"
+
 // clang-format off
-const std::array<AssetDependencyRow, 154> AssetDependencyRows = {{
+constexpr std::array<AssetDependencyRow, 154> AssetDependencyRows = {{
     {"/PixelStreaming", "TextEditBeamTexture", "TextEditBeamTexture", "/Script/Engine", "Texture2D", true},  // 0
     {"/Script", "UMG", "UserWidget", "/Script/CoreUObject", "Class", false},  // 1
     {"/Script", "UMG", "Image", "/Script/CoreUObject", "Class", false},  // 2
@@ -158,3 +162,19 @@ const std::array<AssetDependencyRow, 154> AssetDependencyRows = {{
     {"/Game/asset_data/blueprint/planimetria", "planimetria_widget", "planimetria_widget_C", "/Script/CoreUObject", "DynamicClass", false},  // 153
 }};
 // clang-format on
+
+namespace {
+// The names that the classes list rows by are the rows' object names, in table order.
+#define ASSET_DEPENDENCY_ROW_NAME(Name) #Name,
+constexpr std::string_view RowNames[] = {ASSET_DEPENDENCY_ROW_NAMES(ASSET_DEPENDENCY_ROW_NAME)};
+#undef ASSET_DEPENDENCY_ROW_NAME
+
+constexpr bool NamesMatchRows() {
+  for (size_t Index = 0; Index < AssetDependencyRows.size(); ++Index) {
+    if (RowNames[Index] != AssetDependencyRows[Index].ObjectName) return false;
+  }
+  return true;
+}
+}  // namespace
+static_assert(std::size(RowNames) == AssetDependencyRows.size() &&
+              AssetDependency::RowCount == AssetDependencyRows.size() && NamesMatchRows());

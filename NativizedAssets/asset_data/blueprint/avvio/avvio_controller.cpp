@@ -12,11 +12,8 @@ CONVERTED_CLASS_ROWS(avvio_controller_C) {
       CONVERTED_FLOAT_VARIABLE(GraphMember, K2Node_Event_DeltaSeconds),
   };
   static constexpr CompactDependencyRow OwnDependencies[] = {
-      {8, 0x01},   // SceneComponent
-      {26, 0x01},  // PlayerController
-      {11, 0x02},  // Actor
-      {38, 0x01},  // PointerToUberGraphFrame
-      {42, 0x02},  // CheatManager
+      LoadBefore::SceneComponent,          LoadBefore::PlayerController, LoadLater::Actor,
+      LoadBefore::PointerToUberGraphFrame, LoadLater::CheatManager,
   };
   static void InitializeClass(UDynamicClass * Class) {
     AddDefaultSceneRootTemplate(Class);

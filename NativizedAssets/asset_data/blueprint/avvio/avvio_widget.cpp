@@ -19,7 +19,7 @@
 CONVERTED_CLASS_ROWS(avvio_widget_C) {
   static constexpr const char* PackagePath = "/Game/asset_data/blueprint/avvio/avvio_widget";
   static constexpr ReflectedFunction<ThisClass> Functions[] = {
-      AVVIO_WIDGET_EVENTS(CONVERTED_EVENT) GraphFunction(
+      AVVIO_WIDGET_EVENTS(BOUND_EVENT_RECORD) GraphFunction(
           "ExecuteUbergraph_avvio_widget_13", &ThisClass::ExecuteUbergraph_avvio_widget_13),
       GraphFunction("ExecuteUbergraph_avvio_widget_2", &ThisClass::ExecuteUbergraph_avvio_widget_2),
       DelegateSignature<ThisClass>("WidgetAnimationResult__DelegateSignature"),
@@ -84,85 +84,20 @@ CONVERTED_CLASS_ROWS(avvio_widget_C) {
                                         STRUCT_OFFSET(ThisClass, MakeStructSlateColorsFrom16),
                                         sizeof(FSlateColor), &FSlateColor::StaticStruct));
   static_assert(Variables.size() == 58);
-  static constexpr CompactDependencyRow UsedAssets[] = {
-      {19, 0x02},  // immagine01
-      {20, 0x02},  // immagine02
-      {21, 0x02},  // AvenirNextLTPro
-      {22, 0x02},  // MouseClick_Cue
-      {23, 0x02},  // immagine03
-      {24, 0x02},  // data_immagine05
-  };
-  static constexpr CompactDependencyRow OwnDependencies[] = {
-      {2, 0x01},   // Image
-      {25, 0x02},  // WidgetAnimationResult__DelegateSignature
-      {26, 0x02},  // PlayerController
-      {27, 0x01},  // SlateColor
-      {28, 0x02},  // GameUserSettings
-      {29, 0x02},  // UMGSequencePlayer
-      {30, 0x02},  // WidgetAnimationPlayCallbackProxy
-      {31, 0x02},  // GameplayStatics
-      {18, 0x02},  // KismetSystemLibrary
-      {32, 0x01},  // HorizontalBox
-      {33, 0x01},  // Button
-      {34, 0x01},  // WidgetAnimation
-      {35, 0x02},  // LatentActionInfo
-      {16, 0x02},  // KismetMathLibrary
-      {36, 0x02},  // ESlateColorStylingMode
-      {37, 0x01},  // TextBlock
-      {1, 0x01},   // UserWidget
-      {38, 0x01},  // PointerToUberGraphFrame
-  };
+  static constexpr auto& UsedAssets = AvvioWidgetUsedAssets;
+  static constexpr auto& OwnDependencies = AvvioWidgetDependencies;
   // The bindings, the widget tree and the intro fade.
   static void InitializeClass(UDynamicClass * Class);
 };
 DEFINE_CONVERTED_CLASS(avvio_widget_C)
 
 namespace {
-// The button events of the menu and their handlers, in binding order.
-constexpr FMenuBinding Bindings[] = {
-    {"pulsante_avviaesperienza01", "OnClicked",
-     "BndEvt__Button_StartExperience_K2Node_ComponentBoundEvent_0_OnButtonClickedEvent__"
-     "DelegateSignature"},
-    MENU_RESOLUTION_BINDINGS,
-    {"pulsante_avviaesperienza02", "OnUnhovered",
-     "BndEvt__pulsante_avviaplanimetria_K2Node_ComponentBoundEvent_8_"
-     "OnButtonHoverEvent__DelegateSignature"},
-    {"pulsante_avviaesperienza02", "OnHovered",
-     "BndEvt__pulsante_avviaplanimetria_K2Node_ComponentBoundEvent_7_OnButtonHoverEvent__"
-     "DelegateSignature"},
-    {"pulsante_avviaesperienza02", "OnClicked",
-     "BndEvt__pulsante_avviaplanimetria_K2Node_ComponentBoundEvent_6_OnButtonClickedEvent__"
-     "DelegateSignature"},
-    {"pulsante_avviaesperienza01", "OnHovered",
-     "BndEvt__Button_StartExperience_K2Node_ComponentBoundEvent_1_OnButtonHoverEvent__"
-     "DelegateSignature"},
-    {"pulsante_qualitagrafica", "OnClicked",
-     "BndEvt__Button_Opzioni_K2Node_ComponentBoundEvent_11_OnButtonClickedEvent__"
-     "DelegateSignature"},
-    {"pulsante_qualitagrafica", "OnUnhovered",
-     "BndEvt__Button_Opzioni_K2Node_ComponentBoundEvent_10_OnButtonHoverEvent__DelegateSignature"},
-    {"pulsante_qualitagrafica", "OnHovered",
-     "BndEvt__Button_Opzioni_K2Node_ComponentBoundEvent_9_OnButtonHoverEvent__DelegateSignature"},
-    MENU_QUALITY_HOVER_BINDINGS,
-    {"pulsante_avviaesperienza01", "OnUnhovered",
-     "BndEvt__Button_StartExperience_K2Node_ComponentBoundEvent_2_"
-     "OnButtonHoverEvent__DelegateSignature"},
-    MENU_QUALITY_CLICK_BINDINGS,
-    {"pulsante_chiudiprogramma_desktop", "OnUnhovered",
-     "BndEvt__pulsante_tornaawindows_K2Node_ComponentBoundEvent_5_"
-     "OnButtonHoverEvent__DelegateSignature"},
-    {"pulsante_chiudiprogramma_desktop", "OnHovered",
-     "BndEvt__pulsante_tornaawindows_K2Node_ComponentBoundEvent_4_OnButtonHoverEvent__"
-     "DelegateSignature"},
-    {"pulsante_chiudiprogramma_desktop", "OnClicked",
-     "BndEvt__pulsante_tornaawindows_K2Node_ComponentBoundEvent_3_OnButtonClickedEvent__"
-     "DelegateSignature"},
-};
+constexpr FComponentBindingRow Bindings[] = {AVVIO_WIDGET_EVENTS(BOUND_EVENT_BINDING)};
 }  // namespace
 
 void ConvertedClass::Rows<avvio_widget_C>::InitializeClass(UDynamicClass* Class) {
-  AddMenuBindings(Class, Bindings);
-  const FMenuTemplates Templates = AddMenuTemplates(Class, {"dissolvenza_INST"});
+  AddComponentDelegateBinding(Class, Bindings);
+  const FWidgetClassTemplates Templates = AddWidgetClassTemplates(Class, {"dissolvenza_INST"});
   if (Templates.Tree)
     BuildWidgetTree(Class, Templates.Tree, AvvioWidgetTree(), AvvioWidgetTreeStyle());
   if (UWidgetAnimation* Intro = Templates.Animations[0]) BuildIntroFade(*Intro);
@@ -180,7 +115,7 @@ avvio_widget_C::~avvio_widget_C() {
 }
 
 void avvio_widget_C::InitializeConvertedWidget() {
-  InitializeMenuFromClass(this, 1);
+  InitializeWidgetFromClassTemplates(this, 1);
 }
 
 void avvio_widget_C::Construct() {
@@ -336,55 +271,6 @@ void avvio_widget_C::
                                 EQuitPreference::Quit, false);
 }
 
-DEFINE_MENU_DISPLAY_SETTINGS_HANDLERS(avvio_widget_C)
-
-// Hover rows: handler, colour member number, label, hovered or not.
-#define AVVIO_WIDGET_HOVER_HANDLERS(X)                                                                               \
-  X(BndEvt__Button_StartExperience_K2Node_ComponentBoundEvent_1_OnButtonHoverEvent__DelegateSignature,               \
-    4, testo_avviaesperienza01, Hovered)                                                                             \
-  X(BndEvt__Button_StartExperience_K2Node_ComponentBoundEvent_2_OnButtonHoverEvent__DelegateSignature,               \
-    5, testo_avviaesperienza01, Unhovered)                                                                           \
-  X(BndEvt__pulsante_avviaplanimetria_K2Node_ComponentBoundEvent_7_OnButtonHoverEvent__DelegateSignature,            \
-    2, testo_avviaesperienza02, Hovered)                                                                             \
-  X(BndEvt__pulsante_avviaplanimetria_K2Node_ComponentBoundEvent_8_OnButtonHoverEvent__DelegateSignature,            \
-    3, testo_avviaesperienza02, Unhovered)                                                                           \
-  X(BndEvt__Button_Opzioni_K2Node_ComponentBoundEvent_9_OnButtonHoverEvent__DelegateSignature, 14,                   \
-    testo_qualitagrafica_accented, Hovered)                                                                          \
-  X(BndEvt__Button_Opzioni_K2Node_ComponentBoundEvent_10_OnButtonHoverEvent__DelegateSignature,                      \
-    15, testo_qualitagrafica_accented, Unhovered)                                                                    \
-  X(BndEvt__pulsante_tornaawindows_K2Node_ComponentBoundEvent_4_OnButtonHoverEvent__DelegateSignature,               \
-    0, testo_chiudiprogramma_desktop, Hovered)                                                                       \
-  X(BndEvt__pulsante_tornaawindows_K2Node_ComponentBoundEvent_5_OnButtonHoverEvent__DelegateSignature,               \
-    1, testo_chiudiprogramma_desktop, Unhovered)                                                                     \
-  X(BndEvt__pulsante_qualitagrafica_fullhd_K2Node_ComponentBoundEvent_20_OnButtonHoverEvent__DelegateSignature,      \
-    16, testo_qualitagrafica_fullhd, Hovered)                                                                        \
-  X(BndEvt__pulsante_qualitagrafica_fullhd_K2Node_ComponentBoundEvent_21_OnButtonHoverEvent__DelegateSignature,      \
-    17, testo_qualitagrafica_fullhd, Unhovered)                                                                      \
-  X(BndEvt__pulsante_qualitagrafica_halfhd_K2Node_ComponentBoundEvent_29_OnButtonHoverEvent__DelegateSignature,      \
-    18, testo_qualitagrafica_halfhd, Hovered)                                                                        \
-  X(BndEvt__pulsante_qualitagrafica_halfhd_K2Node_ComponentBoundEvent_30_OnButtonHoverEvent__DelegateSignature,      \
-    19, testo_qualitagrafica_halfhd, Unhovered)                                                                      \
-  X(BndEvt__pulsante_qualitagrafica_hd_K2Node_ComponentBoundEvent_32_OnButtonHoverEvent__DelegateSignature,          \
-    20, testo_qualitagrafica_hd, Hovered)                                                                            \
-  X(BndEvt__pulsante_qualitagrafica_hd_K2Node_ComponentBoundEvent_33_OnButtonHoverEvent__DelegateSignature,          \
-    21, testo_qualitagrafica_hd, Unhovered)                                                                          \
-  X(BndEvt__pulsante_opzioni_qualita_cinematica_K2Node_ComponentBoundEvent_18_OnButtonHoverEvent__DelegateSignature, \
-    6, testo_qualitagrafica_fotorealistica, Hovered)                                                                 \
-  X(BndEvt__pulsante_opzioni_qualita_cinematica_K2Node_ComponentBoundEvent_19_OnButtonHoverEvent__DelegateSignature, \
-    7, testo_qualitagrafica_fotorealistica, Unhovered)                                                               \
-  X(BndEvt__pulsante_opzioni_qualita_alta_K2Node_ComponentBoundEvent_22_OnButtonHoverEvent__DelegateSignature,       \
-    8, testo_qualitagrafica_moltoalta, Hovered)                                                                      \
-  X(BndEvt__pulsante_opzioni_qualita_alta_K2Node_ComponentBoundEvent_23_OnButtonHoverEvent__DelegateSignature,       \
-    9, testo_qualitagrafica_moltoalta, Unhovered)                                                                    \
-  X(BndEvt__pulsante_opzioni_qualita_media_K2Node_ComponentBoundEvent_24_OnButtonHoverEvent__DelegateSignature,      \
-    10, testo_qualitagrafica_alta, Hovered)                                                                          \
-  X(BndEvt__pulsante_opzioni_qualita_media_K2Node_ComponentBoundEvent_25_OnButtonHoverEvent__DelegateSignature,      \
-    11, testo_qualitagrafica_alta, Unhovered)                                                                        \
-  X(BndEvt__pulsante_opzioni_qualita_bassa_K2Node_ComponentBoundEvent_26_OnButtonHoverEvent__DelegateSignature,      \
-    12, testo_qualitagrafica_media, Hovered)                                                                         \
-  X(BndEvt__pulsante_opzioni_qualita_bassa_K2Node_ComponentBoundEvent_27_OnButtonHoverEvent__DelegateSignature,      \
-    13, testo_qualitagrafica_media, Unhovered)
-
-#define DEFINE_AVVIO_HOVER(Handler, Number, Label, Hover) \
-  DEFINE_MENU_HOVER_HANDLER(avvio_widget_C, Handler, Number, Label, Hover)
-AVVIO_WIDGET_HOVER_HANDLERS(DEFINE_AVVIO_HOVER)
+// The handlers that the rows define: hover colouring and display settings.
+#define DEFINE_AVVIO_WIDGET_HANDLER(...) DEFINE_MENU_HANDLER(avvio_widget_C, __VA_ARGS__)
+AVVIO_WIDGET_EVENTS(DEFINE_AVVIO_WIDGET_HANDLER)

@@ -12,27 +12,60 @@ class UUMGSequencePlayer;
 class UWidgetAnimation;
 class UWidgetAnimationPlayCallbackProxy;
 
-// The reflected events in the order of their event operations.
+// The events in the order of their records; bound ones in binding order.
 #define AVVIO_WIDGET_EVENTS(X)                                                                              \
   X(WidgetEvent, Construct)                                                                                 \
-  X(Handler,                                                                                                \
-    BndEvt__Button_StartExperience_K2Node_ComponentBoundEvent_0_OnButtonClickedEvent__DelegateSignature)    \
-  MENU_RESOLUTION_HANDLERS(X)                                                                               \
-  X(Handler,                                                                                                \
-    BndEvt__pulsante_avviaplanimetria_K2Node_ComponentBoundEvent_8_OnButtonHoverEvent__DelegateSignature)   \
-  X(Handler,                                                                                                \
-    BndEvt__pulsante_avviaplanimetria_K2Node_ComponentBoundEvent_7_OnButtonHoverEvent__DelegateSignature)   \
-  X(Handler,                                                                                                \
-    BndEvt__pulsante_avviaplanimetria_K2Node_ComponentBoundEvent_6_OnButtonClickedEvent__DelegateSignature) \
-  X(Handler,                                                                                                \
-    BndEvt__Button_StartExperience_K2Node_ComponentBoundEvent_1_OnButtonHoverEvent__DelegateSignature)      \
-  MENU_OPTIONS_BUTTON_HANDLERS(X)                                                                           \
-  MENU_QUALITY_HOVER_HANDLERS(X)                                                                            \
-  X(Handler,                                                                                                \
-    BndEvt__Button_StartExperience_K2Node_ComponentBoundEvent_2_OnButtonHoverEvent__DelegateSignature)      \
-  MENU_QUALITY_CLICK_HANDLERS(X)                                                                            \
-  MENU_TORNAAWINDOWS_HANDLERS(X)                                                                            \
+  X(Button,                                                                                                 \
+    BndEvt__Button_StartExperience_K2Node_ComponentBoundEvent_0_OnButtonClickedEvent__DelegateSignature,    \
+    pulsante_avviaesperienza01, OnClicked)                                                                  \
+  MENU_RESOLUTION_EVENTS(X, 21, 20, 19, 18, 17, 16)                                                         \
+  X(Hover,                                                                                                  \
+    BndEvt__pulsante_avviaplanimetria_K2Node_ComponentBoundEvent_8_OnButtonHoverEvent__DelegateSignature,   \
+    pulsante_avviaesperienza02, OnUnhovered, testo_avviaesperienza02, 3)                                    \
+  X(Hover,                                                                                                  \
+    BndEvt__pulsante_avviaplanimetria_K2Node_ComponentBoundEvent_7_OnButtonHoverEvent__DelegateSignature,   \
+    pulsante_avviaesperienza02, OnHovered, testo_avviaesperienza02, 2)                                      \
+  X(Button,                                                                                                 \
+    BndEvt__pulsante_avviaplanimetria_K2Node_ComponentBoundEvent_6_OnButtonClickedEvent__DelegateSignature, \
+    pulsante_avviaesperienza02, OnClicked)                                                                  \
+  X(Hover,                                                                                                  \
+    BndEvt__Button_StartExperience_K2Node_ComponentBoundEvent_1_OnButtonHoverEvent__DelegateSignature,      \
+    pulsante_avviaesperienza01, OnHovered, testo_avviaesperienza01, 4)                                      \
+  MENU_OPTIONS_BUTTON_EVENTS(X, 15, 14)                                                                     \
+  MENU_QUALITY_HOVER_EVENTS(X)                                                                              \
+  X(Hover,                                                                                                  \
+    BndEvt__Button_StartExperience_K2Node_ComponentBoundEvent_2_OnButtonHoverEvent__DelegateSignature,      \
+    pulsante_avviaesperienza01, OnUnhovered, testo_avviaesperienza01, 5)                                    \
+  MENU_QUALITY_CLICK_EVENTS(X)                                                                              \
+  MENU_TORNAAWINDOWS_EVENTS(X, pulsante_chiudiprogramma_desktop, testo_chiudiprogramma_desktop, 1,          \
+                            0)                                                                              \
   X(Callable, Finished_DB24A4FC44DDD594F4CEC3AC9C328F62)
+
+// The menu's dependency rows, which the launch HUD lists again after its own.
+inline constexpr CompactDependencyRow AvvioWidgetUsedAssets[] = {
+    LoadLater::immagine01,     LoadLater::immagine02, LoadLater::AvenirNextLTPro,
+    LoadLater::MouseClick_Cue, LoadLater::immagine03, LoadLater::data_immagine05,
+};
+inline constexpr CompactDependencyRow AvvioWidgetDependencies[] = {
+    LoadBefore::Image,
+    LoadLater::WidgetAnimationResult__DelegateSignature,
+    LoadLater::PlayerController,
+    LoadBefore::SlateColor,
+    LoadLater::GameUserSettings,
+    LoadLater::UMGSequencePlayer,
+    LoadLater::WidgetAnimationPlayCallbackProxy,
+    LoadLater::GameplayStatics,
+    LoadLater::KismetSystemLibrary,
+    LoadBefore::HorizontalBox,
+    LoadBefore::Button,
+    LoadBefore::WidgetAnimation,
+    LoadLater::LatentActionInfo,
+    LoadLater::KismetMathLibrary,
+    LoadLater::ESlateColorStylingMode,
+    LoadBefore::TextBlock,
+    LoadBefore::UserWidget,
+    LoadBefore::PointerToUberGraphFrame,
+};
 
 class avvio_widget_C : public UConvertedWidget {
   CONVERTED_CLASS_BODY(avvio_widget_C, UConvertedWidget)
@@ -42,7 +75,7 @@ class avvio_widget_C : public UConvertedWidget {
   void InitializeConvertedWidget() override;
 
   // Event operations.
-  AVVIO_WIDGET_EVENTS(DECLARE_EVENT_OPERATION)
+  AVVIO_WIDGET_EVENTS(DECLARE_BOUND_EVENT)
 
   // Graph functions, entered at a state by the event operations and by latent resumes.
   void ExecuteUbergraph_avvio_widget_2(int32 bpp__EntryPoint__pf);

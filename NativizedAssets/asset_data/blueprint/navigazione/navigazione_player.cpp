@@ -42,16 +42,16 @@ CONVERTED_CLASS_ROWS(navigazione_player_C) {
       CONVERTED_FLOAT_VARIABLE(GraphMember, K2Node_InputAxisEvent_AxisValue_1),
   };
   static constexpr CompactDependencyRow OwnDependencies[] = {
-      {100, 0x01},  // CameraComponent
-      {8, 0x01},    // SceneComponent
-      {101, 0x01},  // Character
-      {16, 0x02},   // KismetMathLibrary
-      {102, 0x02},  // Pawn
-      {103, 0x01},  // CapsuleComponent
-      {38, 0x01},   // PointerToUberGraphFrame
-      {104, 0x02},  // ClothingSimulationFactoryNv
-      {105, 0x02},  // NavArea_Obstacle
-      {106, 0x02},  // AIController
+      LoadBefore::CameraComponent,
+      LoadBefore::SceneComponent,
+      LoadBefore::Character,
+      LoadLater::KismetMathLibrary,
+      LoadLater::Pawn,
+      LoadBefore::CapsuleComponent,
+      LoadBefore::PointerToUberGraphFrame,
+      LoadLater::ClothingSimulationFactoryNv,
+      LoadLater::NavArea_Obstacle,
+      LoadLater::AIController,
   };
   // The scene root template and the input-axis bindings.
   static void InitializeClass(UDynamicClass * Class);

@@ -41,15 +41,15 @@ CONVERTED_CLASS_ROWS(planimetria_player_C) {
   };
   // Entries that ListClassDependencies appends after the (empty) used assets.
   static constexpr CompactDependencyRow OwnDependencies[] = {
-      {8, 0x01},    // SceneComponent
-      {151, 0x01},  // SpringArmComponent
-      {100, 0x01},  // CameraComponent
-      {152, 0x01},  // FloatingPawnMovement
-      {16, 0x02},   // KismetMathLibrary
-      {11, 0x02},   // Actor
-      {102, 0x01},  // Pawn
-      {38, 0x01},   // PointerToUberGraphFrame
-      {106, 0x02},  // AIController
+      LoadBefore::SceneComponent,
+      LoadBefore::SpringArmComponent,
+      LoadBefore::CameraComponent,
+      LoadBefore::FloatingPawnMovement,
+      LoadLater::KismetMathLibrary,
+      LoadLater::Actor,
+      LoadBefore::Pawn,
+      LoadBefore::PointerToUberGraphFrame,
+      LoadLater::AIController,
   };
   // The input-axis bindings.
   static void InitializeClass(UDynamicClass * Class);

@@ -1,7 +1,8 @@
 #pragma once
 // A running engine for tests that drive the program as a visitor does: the repository's content
-// with a fresh saved directory per test, the fixed-step clock advanced frame by frame, the pointer
-// and the left mouse button on widgets found on the screen by name, and the screen read back.
+// (or a test's own) with a fresh saved directory per test, the fixed-step clock advanced frame by
+// frame, the pointer and the left mouse button on widgets found on the screen by name or on
+// components of the scene, and the screen read back. No pointing or click advances the clock.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -15,9 +16,12 @@
 #include <vector>
 
 #include "Core/Log.h"
+#include "Engine/Actor.h"
+#include "Engine/ActorComponent.h"
 #include "Engine/Console.h"
 #include "Engine/Controller.h"
 #include "Engine/Engine.h"
+#include "Engine/ScenePick.h"
 #include "Engine/World.h"
 #include "Launch/EngineLoop.h"
 #include "Launch/EngineState.h"
@@ -41,6 +45,10 @@ class FEngineFixture : public ::testing::Test {
  protected:
   // The map the engine starts at; empty for the config's default map.
   virtual std::string StartMap() const { return {}; }
+  // The content the engine starts on.
+  virtual std::string ContentDir() const { return QUORVELLA_CONTENT_DIR; }
+  // False for a fixture that writes its content first and starts the engine itself.
+  virtual bool StartsInSetUp() const { return true; }
 
   void SetUp() override {
     const ::testing::TestInfo* Test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -52,11 +60,13 @@ class FEngineFixture : public ::testing::Test {
                                             "-" + std::to_string(NextSavedDirNumber()));
     fs::remove_all(SavedDir);
     fs::create_directories(SavedDir);
-    ASSERT_TRUE(StartEngine()) << "the engine did not start on " << QUORVELLA_CONTENT_DIR;
+    if (StartsInSetUp()) {
+      ASSERT_TRUE(StartEngine()) << "the engine did not start on " << ContentDir();
+    }
   }
 
   void TearDown() override {
-    StopEngine();
+    if (bStarted) StopEngine();
     std::error_code Ignored;
     fs::remove_all(SavedDir, Ignored);
   }
@@ -66,18 +76,19 @@ class FEngineFixture : public ::testing::Test {
   bool StartEngine() {
     GetEngineState().Reset();
     FEngineStartup Startup;
-    Startup.ContentDir = QUORVELLA_CONTENT_DIR;
+    Startup.ContentDir = ContentDir();
     Startup.SavedDir = SavedDir.string();
     Startup.Map = StartMap();
-    const bool bStarted = EngineLoop::Init(Startup);
+    bStarted = EngineLoop::Init(Startup);
     FViewportInput::Get().ReleaseAll();
     FViewportInput::Get().MovePointerTo(PointerOffScreen);
     return bStarted;
   }
 
-  static void StopEngine() {
+  void StopEngine() {
     FViewportInput::Get().ReleaseAll();
     EngineLoop::Exit();
+    bStarted = false;
   }
 
   // The clock.
@@ -135,6 +146,43 @@ class FEngineFixture : public ::testing::Test {
     return true;
   }
 
+  // The scene: placed actors by name, their components as "actor.component".
+  static AActor* FindActor(std::string_view Name) {
+    for (AActor* Actor : World()->GetActors()) {
+      if (IsValid(Actor) && Actor->GetName() == Name) return Actor;
+    }
+    return nullptr;
+  }
+  template <typename TComponent = USceneComponent>
+  static TComponent* FindComponent(std::string_view Path) {
+    const size_t Dot = Path.find('.');
+    AActor* Actor = FindActor(Path.substr(0, Dot));
+    if (!Actor || Dot == std::string_view::npos) return nullptr;
+    for (UActorComponent* Component : Actor->GetComponents()) {
+      if (IsValid(Component) && Component->GetName() == Path.substr(Dot + 1))
+        return Cast<TComponent>(Component);
+    }
+    return nullptr;
+  }
+  // The pointer onto a component's projected centre; false when it is not on the screen.
+  static bool PointAtComponent(std::string_view Path) {
+    auto* Primitive = FindComponent<UPrimitiveComponent>(Path);
+    if (!Primitive) return false;
+    const std::optional<FVector> Centre = GetPrimitiveBoundsCenter(*Primitive);
+    const std::optional<FSceneView> View =
+        GetPlayerView(Player(), FGameViewport::Get().GetLayoutSize());
+    if (!Centre || !View) return false;
+    const FProjectedPoint Point = ProjectWorldToScreen(*View, *Centre);
+    if (Point.Where != EProjection::OnScreen) return false;
+    FViewportInput::Get().MovePointerTo(Point.ScreenPoint);
+    return true;
+  }
+  static bool ClickComponent(std::string_view Path) {
+    if (!PointAtComponent(Path)) return false;
+    ClickHere();
+    return true;
+  }
+
   // The console and the log.
   static const std::vector<std::string>& ConsoleHistory() {
     return FEngine::Get().GetConsole().History();
@@ -158,6 +206,7 @@ class FEngineFixture : public ::testing::Test {
   fs::path SettingsFile() const { return SavedDir / "Config" / "GameUserSettings.ini"; }
 
   fs::path SavedDir;
+  bool bStarted = false;
 
  private:
   static int NextSavedDirNumber() {
