@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "AudioMixer/SynthComponent.h"
+#include "Core/Log.h"
 #include "Engine/Assets.h"
 #include "Engine/AudioComponent.h"
 #include "Engine/Controller.h"
@@ -37,7 +38,7 @@ AActor* FindActor(UWorld& World, const std::string& Name) {
 void PrintActorNames(UWorld& World, std::ostream& Out) {
   Out << "actors:";
   for (AActor* Actor : World.GetActors()) {
-    if (IsValid(Actor)) Out << " " << Actor->GetName();
+    if (IsValid(Actor)) Out << " " << EscapeControlCharacters(Actor->GetName());
   }
   Out << "\n";
 }
@@ -62,12 +63,14 @@ void PrintMaterials(const UMeshComponent& Mesh, std::ostream& Out) {
   Out << ", materials";
   for (int32 Slot = 0; Slot < Slots; ++Slot) {
     const UMaterialInterface* Material = Mesh.GetMaterial(Slot);
-    Out << " [" << Slot << "] " << (Material ? Material->GetName() : std::string("none"));
+    Out << " [" << Slot << "] "
+        << (Material ? EscapeControlCharacters(Material->GetName()) : std::string("none"));
   }
 }
 
 void PrintComponent(const UActorComponent& Component, std::ostream& Out) {
-  Out << "    " << Component.GetName() << " (" << Component.GetClass()->GetName() << ")";
+  Out << "    " << EscapeControlCharacters(Component.GetName()) << " ("
+      << EscapeControlCharacters(Component.GetClass()->GetName()) << ")";
   if (const auto* Scene = Cast<USceneComponent>(&Component)) {
     Out << (Scene->IsVisible() ? " visible" : " hidden");
   }
@@ -84,10 +87,10 @@ void PrintComponent(const UActorComponent& Component, std::ostream& Out) {
     if (!Audio->Sound) {
       Out << ", no sound";
     } else if (Audio->IsPlaying()) {
-      Out << ", playing " << Audio->Sound->GetName()
+      Out << ", playing " << EscapeControlCharacters(Audio->Sound->GetName())
           << fmt::format(" at {:.1f} s", Audio->GetPlaybackTime());
     } else {
-      Out << ", stopped " << Audio->Sound->GetName();
+      Out << ", stopped " << EscapeControlCharacters(Audio->Sound->GetName());
     }
   }
   if (const auto* Synth = Cast<USynthComponent>(&Component)) {
@@ -98,8 +101,9 @@ void PrintComponent(const UActorComponent& Component, std::ostream& Out) {
     if (!Player) {
       Out << ", no media player";
     } else {
-      Out << ", player " << Player->GetName() << " "
-          << (Player->IsOpen() ? (Player->IsPlaying() ? "playing " : "open ") + Player->GetUrl()
+      Out << ", player " << EscapeControlCharacters(Player->GetName()) << " "
+          << (Player->IsOpen() ? (Player->IsPlaying() ? "playing " : "open ") +
+                                     EscapeControlCharacters(Player->GetUrl())
                                : std::string("closed"));
     }
   }
@@ -108,15 +112,16 @@ void PrintComponent(const UActorComponent& Component, std::ostream& Out) {
         << fmt::format(" at {:.2f} of {:.2f} s", Timeline->GetPlaybackPosition(),
                        Timeline->GetTimelineLength());
   }
-  for (FName Tag : Component.ComponentTags) Out << " #" << Tag.ToString();
+  for (FName Tag : Component.ComponentTags) Out << " #" << EscapeControlCharacters(Tag.ToString());
   Out << "\n";
 }
 
 void PrintActor(const AActor& Actor, std::ostream& Out) {
   const FVector At = Actor.GetActorLocation();
-  Out << "  " << Actor.GetName() << " (" << Actor.GetClass()->GetName() << ") at (" << At.X << ", "
-      << At.Y << ", " << At.Z << ")";
-  for (FName Tag : Actor.Tags) Out << " #" << Tag.ToString();
+  Out << "  " << EscapeControlCharacters(Actor.GetName()) << " ("
+      << EscapeControlCharacters(Actor.GetClass()->GetName()) << ") at (" << At.X << ", " << At.Y
+      << ", " << At.Z << ")";
+  for (FName Tag : Actor.Tags) Out << " #" << EscapeControlCharacters(Tag.ToString());
   Out << "\n";
   for (UActorComponent* Component : Actor.GetComponents()) {
     if (IsValid(Component)) PrintComponent(*Component, Out);
@@ -137,7 +142,7 @@ bool PointAtSceneComponent(const std::string& ActorDotComponent, std::ostream& O
       Dot == std::string::npos ? std::string() : ActorDotComponent.substr(Dot + 1);
   AActor* Actor = FindActor(*World, ActorName);
   if (!Actor) {
-    Out << "no actor named \"" << ActorName << "\"; ";
+    Out << "no actor named \"" << EscapeControlCharacters(ActorName) << "\"; ";
     PrintActorNames(*World, Out);
     return false;
   }
@@ -149,7 +154,8 @@ bool PointAtSceneComponent(const std::string& ActorDotComponent, std::ostream& O
     }
   }
   if (!Target) {
-    Out << "no scene component named \"" << ComponentName << "\" in " << Actor->GetName() << "\n";
+    Out << "no scene component named \"" << EscapeControlCharacters(ComponentName) << "\" in "
+        << EscapeControlCharacters(Actor->GetName()) << "\n";
     return false;
   }
   const auto* Primitive = Cast<UPrimitiveComponent>(Target);
@@ -164,11 +170,12 @@ bool PointAtSceneComponent(const std::string& ActorDotComponent, std::ostream& O
   }
   const FProjectedPoint Projected = ProjectWorldToScreen(*View, Centre);
   if (Projected.Where == EProjection::BehindCamera) {
-    Out << ActorDotComponent << " is behind the camera: turn towards it first\n";
+    Out << EscapeControlCharacters(ActorDotComponent)
+        << " is behind the camera: turn towards it first\n";
     return false;
   }
   if (Projected.Where == EProjection::OffScreen) {
-    Out << ActorDotComponent << " is off screen"
+    Out << EscapeControlCharacters(ActorDotComponent) << " is off screen"
         << fmt::format(" (at {:.0f},{:.0f})", Projected.ScreenPoint.X, Projected.ScreenPoint.Y)
         << ": turn towards it first\n";
     return false;
@@ -193,6 +200,6 @@ void PrintSceneState(const std::string& ActorName, std::ostream& Out) {
     PrintActor(*Actor, Out);
     return;
   }
-  Out << "no actor named \"" << ActorName << "\"; ";
+  Out << "no actor named \"" << EscapeControlCharacters(ActorName) << "\"; ";
   PrintActorNames(*World, Out);
 }

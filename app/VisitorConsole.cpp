@@ -1,9 +1,10 @@
 #include "VisitorConsole.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
-#include <iomanip>
+#include <cstring>
 #include <iostream>
 #include <sstream>
 
@@ -108,7 +109,6 @@ constexpr double MaxRealTimeCatchUp = 10;
 
 FVisitorConsole::FVisitorConsole(std::ostream& InOut, bool bInInteractive)
     : Out(InOut), bInteractive(bInInteractive) {
-  RegisterCommands();
   FOutputLog::Get().bEchoToStderr = false;
   LogSink = FOutputLog::Get().AddSink([this](const FLogLine& Line) {
     if (Line.Verbosity > ELogVerbosity::Warning) return;
@@ -125,141 +125,212 @@ FVisitorConsole::~FVisitorConsole() {
   FOutputLog::Get().RemoveSink(LogSink);
 }
 
-void FVisitorConsole::RegisterCommands() {
-  auto Need = [this](const std::vector<std::string>& Args, size_t Count, const char* Usage) {
-    if (Args.size() == Count) return true;
-    Out << "usage: " << Usage << "\n";
-    return false;
-  };
-  FViewportInput& Input = FViewportInput::Get();
-  Commands = {
-      {"help", "", "list the commands",
-       [this](const auto&) {
-         for (const FCommand& C : Commands) {
-           Out << "  " << std::left << std::setw(10) << C.Name << std::setw(16) << C.Arguments
-               << C.Help << "\n";
-         }
-       }},
-      {"screen", "", "show the visible widgets, top to bottom",
-       [this](const auto&) { PrintScreen(); }},
-      {"point", "WIDGET | ACTOR.COMPONENT | X Y",
-       "move the pointer onto a widget, a scene component or a point",
-       [this, &Input](const auto& Args) {
-         float X, Y;
-         if (!Args.empty() && Args[0].find('.') != std::string::npos) {
-           // Component names may hold spaces ("videotv.pannello led").
-           std::string Name = Args[0];
-           for (size_t I = 1; I < Args.size(); ++I) Name += " " + Args[I];
-           PointAtSceneComponent(Name, Out);
-         } else if (Args.size() == 2 && ParseFloat(Args[0], X) && ParseFloat(Args[1], Y)) {
-           Input.MovePointerTo({X, Y});
-         } else if (Args.size() == 1) {
-           PointAt(Args[0]);
-         } else {
-           Out << "usage: point WIDGET | point ACTOR.COMPONENT | point X Y\n";
-         }
-       }},
-      {"click", "[WIDGET]", "click the left mouse button (on a widget)",
-       [this, &Input](const auto& Args) {
-         if (Args.size() > 1) {
-           Out << "usage: click [WIDGET]\n";
-           return;
-         }
-         if (Args.size() == 1 && !PointAt(Args[0])) return;
-         Input.PressKey(EKeys::LeftMouseButton);
-         Input.ReleaseKey(EKeys::LeftMouseButton);
-         AdvanceFrames(1);
-       }},
-      {"hold", "KEY", "hold a key or mouse button (W, A, S, D, LeftMouseButton, ...)",
-       [this, Need, &Input](const auto& Args) {
-         if (!Need(Args, 1, "hold KEY")) return;
-         if (const std::optional<FKey> Key = FindKey("hold", Args[0])) Input.PressKey(*Key);
-       }},
-      {"release", "KEY", "release a key or mouse button",
-       [this, Need, &Input](const auto& Args) {
-         if (!Need(Args, 1, "release KEY")) return;
-         if (const std::optional<FKey> Key = FindKey("release", Args[0])) Input.ReleaseKey(*Key);
-       }},
-      {"mouse", "DX DY",
-       "move the mouse by DX, DY; positive DY moves it down the screen (the pointer down, or the "
-       "view down while the left button is held over the room)",
-       [this, Need, &Input](const auto& Args) {
-         float X, Y;
-         if (!Need(Args, 2, "mouse DX DY")) return;
-         if (!ParseFloat(Args[0], X) || !ParseFloat(Args[1], Y)) {
-           Out << "mouse: DX and DY must be numbers\n";
-           return;
-         }
-         Input.MoveMouse(X, Y);
-         AdvanceFrames(1);
-       }},
-      {"wheel", "DELTA", "turn the mouse wheel",
-       [this, Need, &Input](const auto& Args) {
-         float Delta;
-         if (!Need(Args, 1, "wheel DELTA")) return;
-         if (!ParseFloat(Args[0], Delta)) {
-           Out << "wheel: DELTA must be a number\n";
-           return;
-         }
-         Input.TurnWheel(Delta);
-         AdvanceFrames(1);
-       }},
-      {"wait", "SECONDS", "let game time pass",
-       [this, Need](const auto& Args) {
-         float Seconds;
-         if (!Need(Args, 1, "wait SECONDS")) return;
-         if (!ParseFloat(Args[0], Seconds) || Seconds < 0 || Seconds > MaxWaitSeconds) {
-           Out << "wait: SECONDS must be a number from 0 to " << MaxWaitSeconds << "\n";
-           return;
-         }
-         AdvanceFrames(int(std::ceil(Seconds / FEngine::Get().GetFixedDeltaSeconds() - 1e-4f)));
-       }},
-      {"run", "COMMAND...", "run an engine console command (\"open avvio\", \"quit\")",
-       [this](const auto& Args) {
-         std::string Command;
-         for (const std::string& Word : Args) Command += (Command.empty() ? "" : " ") + Word;
-         if (Command.empty()) {
-           Out << "usage: run COMMAND...\n";
-           return;
-         }
-         UWorld* World = FEngine::Get().GetWorld();
-         FEngine::Get().Exec(Command, World ? World->GetFirstPlayerController() : nullptr);
-         AdvanceFrames(1);
-       }},
-      {"where", "", "show where the visitor stands and looks",
-       [this](const auto&) { PrintWhere(); }},
-      {"scene", "[ACTOR]",
-       "show the actors (or one) with visibility, collision, highlight, materials, sound, doors",
-       [this](const auto& Args) {
-         std::string Actor;
-         for (const std::string& Word : Args) Actor += (Actor.empty() ? "" : " ") + Word;
-         PrintSceneState(Actor, Out);
-       }},
-      {"settings", "", "show the display settings", [this](const auto&) { PrintSettings(); }},
-      {"log", "[COUNT]", "show the last log lines (at most the kept ones)",
-       [this](const auto& Args) {
-         size_t Count = 20;
-         if (Args.size() > 1 || (Args.size() == 1 && !ParseCount(Args[0], Count))) {
-           Out << "usage: log [COUNT], COUNT a whole number from 1 on\n";
-           return;
-         }
-         PrintLog(Count);
-       }},
-      {"leave", "", "end the session", [this](const auto&) { bLeave = true; }},
-  };
+// The commands in the order help lists them.
+const FVisitorConsole::FCommand FVisitorConsole::Commands[] = {
+    {"help", "", "list the commands", &FVisitorConsole::HelpCommand},
+    {"screen", "", "show the visible widgets, top to bottom", &FVisitorConsole::ScreenCommand},
+    {"point", "WIDGET | ACTOR.COMPONENT | X Y",
+     "move the pointer onto a widget, a scene component or a point",
+     &FVisitorConsole::PointCommand},
+    {"click", "[WIDGET]", "click the left mouse button (on a widget)",
+     &FVisitorConsole::ClickCommand},
+    {"hold", "KEY", "hold a key or mouse button (W, A, S, D, LeftMouseButton, ...)",
+     &FVisitorConsole::HoldCommand},
+    {"release", "KEY", "release a key or mouse button", &FVisitorConsole::ReleaseCommand},
+    {"mouse", "DX DY",
+     "move the mouse by DX, DY; positive DY moves it down the screen (the pointer down, or the "
+     "view down while the left button is held over the room)",
+     &FVisitorConsole::MouseCommand},
+    {"wheel", "DELTA", "turn the mouse wheel", &FVisitorConsole::WheelCommand},
+    {"wait", "SECONDS", "let game time pass", &FVisitorConsole::WaitCommand},
+    {"run", "COMMAND...", "run an engine console command (\"open avvio\", \"quit\")",
+     &FVisitorConsole::EngineCommand},
+    {"where", "", "show where the visitor stands and looks", &FVisitorConsole::WhereCommand},
+    {"scene", "[ACTOR]",
+     "show the actors (or one) with visibility, collision, highlight, materials, sound, doors",
+     &FVisitorConsole::SceneCommand},
+    {"settings", "", "show the display settings", &FVisitorConsole::SettingsCommand},
+    {"log", "[COUNT]", "show the last log lines (at most the kept ones)",
+     &FVisitorConsole::LogCommand},
+    {"leave", "", "end the session", &FVisitorConsole::LeaveCommand},
+};
+
+bool FVisitorConsole::ExpectArguments(const FArguments& Args, size_t Count, const char* Usage) {
+  if (Args.size() == Count) return true;
+  Out << "usage: " << Usage << "\n";
+  return false;
 }
 
-void FVisitorConsole::Run(std::istream& In) {
+void FVisitorConsole::HelpCommand(const FArguments&) {
+  // Columns as wide as their longest entry, so no two run together.
+  size_t NameWidth = 0, ArgumentsWidth = 0;
+  for (const FCommand& C : Commands) {
+    NameWidth = std::max(NameWidth, std::strlen(C.Name));
+    ArgumentsWidth = std::max(ArgumentsWidth, std::strlen(C.Arguments));
+  }
+  for (const FCommand& C : Commands) {
+    Out << fmt::format("  {:<{}}  {:<{}}  {}\n", C.Name, NameWidth, C.Arguments, ArgumentsWidth,
+                       C.Help);
+  }
+}
+
+void FVisitorConsole::ScreenCommand(const FArguments&) {
+  PrintScreen();
+}
+
+void FVisitorConsole::PointCommand(const FArguments& Args) {
+  float X, Y;
+  if (!Args.empty() && Args[0].find('.') != std::string::npos) {
+    // Component names may hold spaces ("videotv.pannello led").
+    std::string Name = Args[0];
+    for (size_t I = 1; I < Args.size(); ++I) Name += " " + Args[I];
+    PointAtSceneComponent(Name, Out);
+  } else if (Args.size() == 2 && ParseFloat(Args[0], X) && ParseFloat(Args[1], Y)) {
+    FViewportInput::Get().MovePointerTo({X, Y});
+  } else if (Args.size() == 1) {
+    PointAt(Args[0]);
+  } else {
+    Out << "usage: point WIDGET | point ACTOR.COMPONENT | point X Y\n";
+  }
+}
+
+void FVisitorConsole::ClickCommand(const FArguments& Args) {
+  if (Args.size() > 1) {
+    Out << "usage: click [WIDGET]\n";
+    return;
+  }
+  if (Args.size() == 1 && !PointAt(Args[0])) return;
+  FViewportInput::Get().PressKey(EKeys::LeftMouseButton);
+  FViewportInput::Get().ReleaseKey(EKeys::LeftMouseButton);
+  AdvanceFrames(1);
+}
+
+void FVisitorConsole::HoldCommand(const FArguments& Args) {
+  if (!ExpectArguments(Args, 1, "hold KEY")) return;
+  if (const std::optional<FKey> Key = FindKey("hold", Args[0])) {
+    FViewportInput::Get().PressKey(*Key);
+  }
+}
+
+void FVisitorConsole::ReleaseCommand(const FArguments& Args) {
+  if (!ExpectArguments(Args, 1, "release KEY")) return;
+  if (const std::optional<FKey> Key = FindKey("release", Args[0])) {
+    FViewportInput::Get().ReleaseKey(*Key);
+  }
+}
+
+void FVisitorConsole::MouseCommand(const FArguments& Args) {
+  float X, Y;
+  if (!ExpectArguments(Args, 2, "mouse DX DY")) return;
+  if (!ParseFloat(Args[0], X) || !ParseFloat(Args[1], Y)) {
+    Out << "mouse: DX and DY must be numbers\n";
+    return;
+  }
+  FViewportInput::Get().MoveMouse(X, Y);
+  AdvanceFrames(1);
+}
+
+void FVisitorConsole::WheelCommand(const FArguments& Args) {
+  float Delta;
+  if (!ExpectArguments(Args, 1, "wheel DELTA")) return;
+  if (!ParseFloat(Args[0], Delta)) {
+    Out << "wheel: DELTA must be a number\n";
+    return;
+  }
+  FViewportInput::Get().TurnWheel(Delta);
+  AdvanceFrames(1);
+}
+
+void FVisitorConsole::WaitCommand(const FArguments& Args) {
+  float Seconds;
+  if (!ExpectArguments(Args, 1, "wait SECONDS")) return;
+  if (!ParseFloat(Args[0], Seconds) || Seconds < 0 || Seconds > MaxWaitSeconds) {
+    Out << "wait: SECONDS must be a number from 0 to " << MaxWaitSeconds << "\n";
+    return;
+  }
+  AdvanceFrames(int(std::ceil(Seconds / FEngine::Get().GetFixedDeltaSeconds() - 1e-4f)));
+}
+
+void FVisitorConsole::EngineCommand(const FArguments& Args) {
+  std::string Command;
+  for (const std::string& Word : Args) Command += (Command.empty() ? "" : " ") + Word;
+  if (Command.empty()) {
+    Out << "usage: run COMMAND...\n";
+    return;
+  }
+  UWorld* World = FEngine::Get().GetWorld();
+  FEngine::Get().Exec(Command, World ? World->GetFirstPlayerController() : nullptr);
+  AdvanceFrames(1);
+}
+
+void FVisitorConsole::WhereCommand(const FArguments&) {
+  PrintWhere();
+}
+
+void FVisitorConsole::SceneCommand(const FArguments& Args) {
+  std::string Actor;
+  for (const std::string& Word : Args) Actor += (Actor.empty() ? "" : " ") + Word;
+  PrintSceneState(Actor, Out);
+}
+
+void FVisitorConsole::SettingsCommand(const FArguments&) {
+  PrintSettings();
+}
+
+void FVisitorConsole::LogCommand(const FArguments& Args) {
+  size_t Count = 20;
+  if (Args.size() > 1 || (Args.size() == 1 && !ParseCount(Args[0], Count))) {
+    Out << "usage: log [COUNT], COUNT a whole number from 1 on\n";
+    return;
+  }
+  PrintLog(Count);
+}
+
+void FVisitorConsole::LeaveCommand(const FArguments&) {
+  bLeave = true;
+}
+
+bool FVisitorConsole::Run(std::istream& In) {
   if (bInteractive) {
     Out << "quorvella_01: type \"help\" for the commands, \"screen\" to look.\n";
   }
   std::string Line;
   while (!bLeave && !FEngine::Get().IsQuitRequested()) {
     if (bInteractive) Out << "> " << std::flush;
-    if (!std::getline(In, Line)) break;
+    bool bCut = false;
+    if (!ReadBoundedLine(In, Line, bCut)) break;
+    if (bCut) {
+      Out << "line longer than " << MaxLineBytes << " bytes: the rest of it is dropped\n";
+    }
     if (!ExecuteLine(Line)) break;
   }
   if (FEngine::Get().IsQuitRequested()) Out << "  > the program quits\n";
+  Out.flush();
+  if (In.bad()) {
+    std::cerr << "quorvella_01: the session ends on an error: the input could not be read\n";
+    return false;
+  }
+  if (!Out) {
+    std::cerr << "quorvella_01: the session ends on an error: the output could not be written\n";
+    return false;
+  }
+  return true;
+}
+
+bool FVisitorConsole::ReadBoundedLine(std::istream& In, std::string& Line, bool& bCut) {
+  Line.clear();
+  bCut = false;
+  bool bAny = false;
+  for (char Character; In.get(Character);) {
+    bAny = true;
+    if (Character == '\n') return true;
+    if (Line.size() < MaxLineBytes) {
+      Line += Character;
+    } else {
+      bCut = true;
+    }
+  }
+  return bAny && !In.bad();
 }
 
 bool FVisitorConsole::ExecuteLine(const std::string& Line) {
@@ -271,7 +342,7 @@ bool FVisitorConsole::ExecuteLine(const std::string& Line) {
   Words.erase(Words.begin());
   for (const FCommand& Command : Commands) {
     if (Name == Command.Name) {
-      Command.Handler(Words);
+      (this->*Command.Handler)(Words);
       ReportChanges();
       return !bLeave && !FEngine::Get().IsQuitRequested();
     }
@@ -282,6 +353,7 @@ bool FVisitorConsole::ExecuteLine(const std::string& Line) {
 
 void FVisitorConsole::AdvanceFrames(int Frames) {
   for (int Frame = 0; Frame < Frames && !FEngine::Get().IsQuitRequested(); ++Frame) {
+    if (FrameBudget && (*FrameBudget)-- <= 0) return;
     FEngine::Get().Tick();
     ReportChanges();
   }
@@ -315,11 +387,12 @@ bool FVisitorConsole::PointAt(const std::string& WidgetName) {
 void FVisitorConsole::PrintScreen() {
   UWorld* World = FEngine::Get().GetWorld();
   const FIntPoint Resolution = FEngine::Get().GetSystemResolution();
-  Out << "map " << (World ? World->GetMapName() : std::string("(none)")) << ", " << Resolution.X
-      << "x" << Resolution.Y << "\n";
+  Out << "map " << (World ? EscapeControlCharacters(World->GetMapName()) : std::string("(none)"))
+      << ", " << Resolution.X << "x" << Resolution.Y << "\n";
   for (const FWidgetLine& Line : FGameViewport::Get().DescribeScreen()) {
-    Out << "  " << Line.Name.ToString() << " (" << Line.ClassName << ")";
-    if (!Line.Text.empty()) Out << " \"" << OneLine(Line.Text) << "\"";
+    Out << "  " << EscapeControlCharacters(Line.Name.ToString()) << " ("
+        << EscapeControlCharacters(Line.ClassName) << ")";
+    if (!Line.Text.empty()) Out << " \"" << EscapeControlCharacters(OneLine(Line.Text)) << "\"";
     if (Line.bHasColor) Out << " " << FormatChangeColor(Line.Color);
     if (Line.bClickable) Out << " [clickable]";
     // Formatted apart from the stream, so that no precision is left behind on it.
@@ -369,7 +442,7 @@ void FVisitorConsole::PrintSettings() {
       << ", anti-aliasing " << Q.AntiAliasing << ", post-processing " << Q.PostProcess
       << ", shadow " << Q.Shadow << ", texture " << Q.Texture << ", effects " << Q.Effects
       << ", foliage " << Q.Foliage << ", shading " << Q.Shading << "\n  saved in "
-      << Settings->ConfigFilePath << "\n";
+      << EscapeControlCharacters(Settings->ConfigFilePath) << "\n";
 }
 
 void FVisitorConsole::PrintLog(size_t Count) {

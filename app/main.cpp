@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -53,9 +54,19 @@ int main(int argc, char** argv) {
     Input = &Script;
   }
   const bool bInteractive = ScriptPath.empty() && isatty(STDIN_FILENO);
-  FVisitorConsole Console(std::cout, bInteractive);
-  Console.bEcho = bEcho || !ScriptPath.empty();
-  Console.Run(*Input);
+  bool bClean = false;
+  try {
+    FVisitorConsole Console(std::cout, bInteractive);
+    Console.bEcho = bEcho || !ScriptPath.empty();
+    bClean = Console.Run(*Input);
+    // The terminal's stream ends quietly on a read error; the C library still knows of it.
+    if (bClean && Input == &std::cin && std::ferror(stdin)) {
+      std::cerr << "quorvella_01: the session ends on an error: standard input could not be read\n";
+      bClean = false;
+    }
+  } catch (const std::exception& Error) {
+    std::cerr << "quorvella_01: the session ends on an error: " << Error.what() << "\n";
+  }
   EngineLoop::Exit();
-  return 0;
+  return bClean ? 0 : 1;
 }

@@ -13,6 +13,9 @@ namespace {
 
 // Enough for a short sequence of actions; longer inputs only repeat what shorter ones reach.
 constexpr int MaxLinesPerInput = 16;
+// Two seconds of game time in all (menu animations and fades run their course), so that no
+// input ("wait 600") slows the run to a crawl.
+constexpr int64_t MaxFramesPerInput = 120;
 
 void StartEngine() {
   FEngineStartup Startup;
@@ -31,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   }
   std::ostringstream Output;
   FVisitorConsole Console(Output, /*bInteractive=*/false);
+  Console.FrameBudget = MaxFramesPerInput;
   std::istringstream Lines{std::string(FuzzSupport::AsText(Data, Size))};
   int Count = 0;
   for (std::string Line; std::getline(Lines, Line) && Count < MaxLinesPerInput; ++Count) {

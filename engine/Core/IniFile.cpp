@@ -103,9 +103,25 @@ mode_t ModeForReplacement(const std::filesystem::path& Target) {
 
 }  // namespace
 
-void FIniFile::Parse(std::string_view Text) {
+size_t FIniFile::FNameHash::operator()(std::string_view Name) const noexcept {
+  // FNV-1a over the lower-cased bytes: names equal without letter case hash alike.
+  size_t Hash = 14695981039346656037ull;
+  for (const unsigned char C : Name) Hash = (Hash ^ size_t(std::tolower(C))) * 1099511628211ull;
+  return Hash;
+}
+
+bool FIniFile::FNameEqual::operator()(std::string_view A, std::string_view B) const noexcept {
+  return EqualsIgnoreCase(A, B);
+}
+
+void FIniFile::Clear() {
   Sections.clear();
+  SectionIndex.clear();
   BadLines.clear();
+}
+
+void FIniFile::Parse(std::string_view Text) {
+  Clear();
   std::string CurrentSection;
   int LineNumber = 0;
   for (size_t Start = 0; Start < Text.size();) {
@@ -143,8 +159,7 @@ void FIniFile::Parse(std::string_view Text) {
 
 FIniFile::ELoadResult FIniFile::Load(const std::string& Path, std::string* OutError,
                                      size_t MaxBytes) {
-  Sections.clear();
-  BadLines.clear();
+  Clear();
   std::string Text;
   std::string Error;
   switch (ReadRegularFile(Path, Text, Error, MaxBytes)) {
@@ -165,15 +180,14 @@ bool FIniFile::Save(const std::string& Path, std::string* OutError) const {
 }
 
 const FIniFile::FSection* FIniFile::FindSection(std::string_view Name) const {
-  for (const FSection& Section : Sections) {
-    if (EqualsIgnoreCase(Section.Name, Name)) return &Section;
-  }
-  return nullptr;
+  const auto It = SectionIndex.find(std::string(Name));
+  return It == SectionIndex.end() ? nullptr : &Sections[It->second];
 }
 
 FIniFile::FSection& FIniFile::FindOrAddSection(std::string_view Name) {
-  if (const FSection* Found = FindSection(Name)) return const_cast<FSection&>(*Found);
-  return Sections.emplace_back(FSection{std::string(Name), {}});
+  const auto [It, bAdded] = SectionIndex.try_emplace(std::string(Name), Sections.size());
+  if (bAdded) Sections.push_back(FSection{std::string(Name), {}});
+  return Sections[It->second];
 }
 
 const std::string* FIniFile::Find(std::string_view SectionName, std::string_view Key) const {

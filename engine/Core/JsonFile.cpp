@@ -16,9 +16,18 @@ constexpr size_t MaxJsonFileBytes = 16 << 20;
 
 // The library's own tree builder, with the depth bounded and the place of an error kept: the
 // library reports a number out of range without a place unless its handler asks for it.
-class FBoundedJsonBuilder : public nlohmann::json_sax<json> {
+template <typename TJson>
+class FBoundedJsonBuilder : public nlohmann::json_sax<TJson> {
+  using Base = nlohmann::json_sax<TJson>;
+
  public:
-  explicit FBoundedJsonBuilder(json& Root) : Builder(Root, false) {}
+  using typename Base::binary_t;
+  using typename Base::number_float_t;
+  using typename Base::number_integer_t;
+  using typename Base::number_unsigned_t;
+  using typename Base::string_t;
+
+  explicit FBoundedJsonBuilder(TJson& Root) : Builder(Root, false) {}
 
   bool null() override { return Builder.null(); }
   bool boolean(bool Value) override { return Builder.boolean(Value); }
@@ -36,7 +45,7 @@ class FBoundedJsonBuilder : public nlohmann::json_sax<json> {
   bool end_array() override { return Leave() && Builder.end_array(); }
   bool parse_error(std::size_t Offset, const std::string& LastToken,
                    const nlohmann::detail::exception& Error) override {
-    const bool bSyntax = dynamic_cast<const json::parse_error*>(&Error) != nullptr;
+    const bool bSyntax = dynamic_cast<const nlohmann::detail::parse_error*>(&Error) != nullptr;
     // The library's messages start with "[json.exception.<kind>.<id>] "; a syntax error's go on
     // with "parse error at line L, column C: ", which the caller says in one form for every error.
     Failure = Error.what();
@@ -67,7 +76,7 @@ class FBoundedJsonBuilder : public nlohmann::json_sax<json> {
     return true;
   }
 
-  nlohmann::detail::json_sax_dom_parser<json> Builder;
+  nlohmann::detail::json_sax_dom_parser<TJson> Builder;
   int Depth = 0;
   bool bTooDeep = false;
   std::string Failure;
@@ -107,12 +116,11 @@ size_t OffsetOfDepth(std::string_view Text, int Depth) {
   return Text.size();
 }
 
-}  // namespace
-
-bool ParseJsonText(std::string_view Text, json& OutValue, std::string& OutError) {
-  json Root;
-  FBoundedJsonBuilder Builder(Root);
-  if (!json::sax_parse(Text.begin(), Text.end(), &Builder)) {
+template <typename TJson>
+bool ParseJson(std::string_view Text, TJson& OutValue, std::string& OutError) {
+  TJson Root;
+  FBoundedJsonBuilder<TJson> Builder(Root);
+  if (!TJson::sax_parse(Text.begin(), Text.end(), &Builder)) {
     if (Builder.TooDeep()) {
       OutError = fmt::format("nested deeper than {} levels at {}", MaxJsonDepth,
                              Place(Text, OffsetOfDepth(Text, MaxJsonDepth + 1)));
@@ -126,7 +134,8 @@ bool ParseJsonText(std::string_view Text, json& OutValue, std::string& OutError)
   return true;
 }
 
-bool ReadJsonFile(const std::string& Path, json& OutValue, std::string& OutError) {
+template <typename TJson>
+bool ReadJson(const std::string& Path, TJson& OutValue, std::string& OutError) {
   std::string Text;
   switch (ReadRegularFile(Path, Text, OutError, MaxJsonFileBytes)) {
     case EReadFileResult::Missing:
@@ -137,14 +146,22 @@ bool ReadJsonFile(const std::string& Path, json& OutValue, std::string& OutError
     case EReadFileResult::Read:
       break;
   }
-  return ParseJsonText(Text, OutValue, OutError);
+  return ParseJson(Text, OutValue, OutError);
 }
 
-std::optional<float> JsonFloat(const json& Value) {
-  if (!Value.is_number()) return std::nullopt;
-  const double Number = Value.get<double>();
-  if (!std::isfinite(Number) || std::fabs(Number) > double(std::numeric_limits<float>::max())) {
-    return std::nullopt;
-  }
-  return float(Number);
+}  // namespace
+
+bool ParseJsonText(std::string_view Text, json& OutValue, std::string& OutError) {
+  return ParseJson(Text, OutValue, OutError);
+}
+bool ParseJsonText(std::string_view Text, nlohmann::ordered_json& OutValue, std::string& OutError) {
+  return ParseJson(Text, OutValue, OutError);
+}
+
+bool ReadJsonFile(const std::string& Path, json& OutValue, std::string& OutError) {
+  return ReadJson(Path, OutValue, OutError);
+}
+bool ReadJsonFile(const std::string& Path, nlohmann::ordered_json& OutValue,
+                  std::string& OutError) {
+  return ReadJson(Path, OutValue, OutError);
 }

@@ -91,7 +91,18 @@ UClass* ConstructDynamicClass(const std::string& ObjectPath) {
   return It->second.ConstructFn();
 }
 
-ContentLoaderType SetContentLoader(ContentLoaderType Loader) {
+namespace {
+// The record's class is the object's class or one of its bases.
+bool IsOfRecordClass(const UObject& Object, FName RecordClass) {
+  for (const UClass* Class = Object.GetClass(); Class; Class = Class->GetSuperClass()) {
+    if (Class->GetFName() == RecordClass) return true;
+  }
+  return false;
+}
+}  // namespace
+
+ContentLoaderType SetContentLoader(ContentLoaderType Loader, std::string SourcePath) {
+  ContentSourcePath() = std::move(SourcePath);
   return std::exchange(ContentLoader(), std::move(Loader));
 }
 
@@ -168,7 +179,16 @@ void ResolveClassUsedAssets(UDynamicClass* Class, DependencyListerType Lister) {
     }
     const std::string Path =
         Entry.ObjectRef.PackageName.ToString() + "." + Entry.ObjectRef.ObjectName.ToString();
-    Class->UsedAssets.push_back(StaticLoadObject(nullptr, Path));
+    UObject* Asset = StaticLoadObject(nullptr, Path);
+    // A content entry of another kind than the class uses it as would make its handlers do
+    // nothing without a word.
+    if (Asset && !Asset->IsA<UClass>() && !IsOfRecordClass(*Asset, Entry.ObjectRef.ClassName)) {
+      UE_LOG("LogUObjectGlobals", ELogVerbosity::Error,
+             "{}: asset '{}' is a {}, but {} uses it as a {}: what uses it does nothing",
+             ContentSourcePath().empty() ? std::string("content") : ContentSourcePath(), Path,
+             Asset->GetClass()->GetName(), Class->GetName(), Entry.ObjectRef.ClassName.ToString());
+    }
+    Class->UsedAssets.push_back(Asset);
   }
 }
 

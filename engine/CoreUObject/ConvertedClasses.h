@@ -110,10 +110,12 @@ UClass* LoadConvertedClassPackage(FName PackagePath);
 
 // The content loader that the engine installs: loads a content object by object path. Returns
 // the loader it replaces, so that a caller installing its own for a while can put it back.
+// SourcePath names the file the content comes from, for messages about its entries.
 using ContentLoaderType = std::function<UObject*(const std::string& ObjectPath)>;
-ContentLoaderType SetContentLoader(ContentLoaderType Loader);
-// The loader installed. Engine state (Launch/EngineState.h).
+ContentLoaderType SetContentLoader(ContentLoaderType Loader, std::string SourcePath = {});
+// The loader installed, and the file its content comes from. Engine state (Launch/EngineState.h).
 ContentLoaderType& ContentLoader();
+std::string& ContentSourcePath();
 
 // Loads an object by object path: converted classes first, then content. Null (with a
 // warning) when nothing of that path exists.

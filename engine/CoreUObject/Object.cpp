@@ -30,6 +30,8 @@ void FObjectArray::Add(UObject* Object) {
 }
 
 void FObjectArray::Remove(UObject* Object) {
+  // Names under a freed outer start from 1 again should the address come back.
+  UniqueNumbers.erase(Object);
   const int32 Index = Object->InternalIndex;
   if (Index < 0 || Index >= Num() || Slots[Index].Object != Object) return;
   Slots[Index].Object = nullptr;
@@ -39,19 +41,35 @@ void FObjectArray::Remove(UObject* Object) {
 }
 
 void FObjectArray::AddToHash(UObject* Object) {
-  if (!Object->GetFName().IsNone()) Hash[Object->GetFName()].push_back(Object);
+  if (!Object->GetFName().IsNone()) {
+    Hash[FOuterAndName{Object->GetOuter(), Object->GetFName()}].push_back(Object);
+  }
 }
 
 void FObjectArray::RemoveFromHash(UObject* Object) {
-  auto It = Hash.find(Object->GetFName());
+  auto It = Hash.find(FOuterAndName{Object->GetOuter(), Object->GetFName()});
   if (It == Hash.end()) return;
   std::erase(It->second, Object);
   if (It->second.empty()) Hash.erase(It);
 }
 
-const TArray<UObject*>* FObjectArray::ObjectsNamed(FName Name) const {
-  auto It = Hash.find(Name);
+const TArray<UObject*>* FObjectArray::ObjectsIn(const UObject* Outer, FName Name) const {
+  auto It = Hash.find(FOuterAndName{Outer, Name});
   return It == Hash.end() ? nullptr : &It->second;
+}
+
+TArray<UObject*> FObjectArray::ObjectsNamed(FName Name) const {
+  TArray<UObject*> Named;
+  for (const FSlot& Slot : Slots) {
+    if (Slot.Object && Slot.Object->GetFName() == Name) Named.push_back(Slot.Object);
+  }
+  return Named;
+}
+
+int32& FObjectArray::NextUniqueNumber(const UObject* Outer, FName ClassName) {
+  int32& Number = UniqueNumbers[Outer][ClassName];
+  if (Number < 1) Number = 1;
+  return Number;
 }
 
 TArray<UObject*> FObjectArray::AllObjects() const {
@@ -231,11 +249,17 @@ void StaticFreeObject(UObject* Object) {
 }
 
 namespace {
+// The class name with the first instance number not taken under the outer. The search goes on
+// from the last number given, so making n unnamed objects costs n tries, not n squared.
 FName MakeUniqueObjectName(UObject* Outer, UClass* Class) {
   const std::string Base = Class->GetName();
-  for (int32 Number = 1;; ++Number) {
-    FName Candidate(Base, Number);
-    if (!StaticFindObjectFast(nullptr, Outer, Candidate)) return Candidate;
+  int32& Next = FObjectArray::Get().NextUniqueNumber(Outer, Class->GetFName());
+  for (;; ++Next) {
+    FName Candidate(Base, Next);
+    if (!StaticFindObjectFast(nullptr, Outer, Candidate)) {
+      ++Next;
+      return Candidate;
+    }
   }
 }
 }  // namespace
@@ -277,13 +301,21 @@ UObject* StaticConstructObjectOfKind(UClass* Class, UClass* RequiredBase, UObjec
 
 UObject* StaticFindObjectFast(UClass* Class, UObject* Outer, FName Name, bool bExactClass,
                               bool bAnyPackage, uint32 ExclusiveFlags, uint32) {
-  const TArray<UObject*>* Candidates = FObjectArray::Get().ObjectsNamed(Name);
+  auto Matches = [&](const UObject* Object) {
+    if (Object->IsPendingKill() || Object->HasAnyFlags(ExclusiveFlags)) return false;
+    return !Class || (bExactClass ? Object->GetClass() == Class : Object->IsA(Class));
+  };
+  // Any outer: a walk over every object, for the rare look-up that knows no outer.
+  if (bAnyPackage && !Outer) {
+    for (UObject* Object : FObjectArray::Get().ObjectsNamed(Name)) {
+      if (Matches(Object)) return Object;
+    }
+    return nullptr;
+  }
+  const TArray<UObject*>* Candidates = FObjectArray::Get().ObjectsIn(Outer, Name);
   if (!Candidates) return nullptr;
   for (UObject* Object : *Candidates) {
-    if (Object->IsPendingKill() || Object->HasAnyFlags(ExclusiveFlags)) continue;
-    if (!(bAnyPackage && !Outer) && Object->GetOuter() != Outer) continue;
-    if (Class && (bExactClass ? Object->GetClass() != Class : !Object->IsA(Class))) continue;
-    return Object;
+    if (Matches(Object)) return Object;
   }
   return nullptr;
 }

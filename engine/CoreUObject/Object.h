@@ -176,16 +176,35 @@ class FObjectArray {
   void Remove(UObject* Object);
   void AddToHash(UObject* Object);
   void RemoveFromHash(UObject* Object);
-  const TArray<UObject*>* ObjectsNamed(FName Name) const;
+  // The live objects of that outer and name; usually one, or none.
+  const TArray<UObject*>* ObjectsIn(const UObject* Outer, FName Name) const;
+  // The objects of that name under any outer, in index order; a walk over every object.
+  TArray<UObject*> ObjectsNamed(FName Name) const;
+  // The next instance number to try for an unnamed object of the class under the outer.
+  int32& NextUniqueNumber(const UObject* Outer, FName ClassName);
 
  private:
   struct FSlot {
     UObject* Object = nullptr;
     int32 Serial = 0;
   };
+  struct FOuterAndName {
+    const UObject* Outer;
+    FName Name;
+    bool operator==(const FOuterAndName&) const = default;
+  };
+  struct FOuterAndNameHash {
+    size_t operator()(const FOuterAndName& Key) const noexcept {
+      return std::hash<const UObject*>()(Key.Outer) ^
+             (std::hash<FName>()(Key.Name) * 0x9e3779b97f4a7c15ull);
+    }
+  };
   TArray<FSlot> Slots;
   TArray<int32> FreeSlots;
-  std::unordered_map<FName, TArray<UObject*>> Hash;
+  // Objects are found by outer and name, as the engine finds them.
+  std::unordered_map<FOuterAndName, TArray<UObject*>, FOuterAndNameHash> Hash;
+  // Per outer, per class name: where the search for a free unique name starts.
+  std::unordered_map<const UObject*, std::unordered_map<FName, int32>> UniqueNumbers;
   friend struct FEngineState;
   FObjectArray() = default;
 };

@@ -62,6 +62,13 @@ bool ReadPoint(const json& Value, FVector& Out) {
   return true;
 }
 
+// "bounds": [[min], [max]], finite, min not above max on any axis.
+bool ReadBounds(const json& Entry, FVector& Min, FVector& Max) {
+  const json& Bounds = Entry["bounds"];
+  return Bounds.is_array() && Bounds.size() == 2 && ReadPoint(Bounds[0], Min) &&
+         ReadPoint(Bounds[1], Max) && Min.X <= Max.X && Min.Y <= Max.Y && Min.Z <= Max.Z;
+}
+
 // "slots": [{"name": ..., "material": ...}], "bounds": [[min], [max]].
 void ReadMesh(UStaticMesh& Mesh, const json& Entry) {
   if (Entry.contains("slots") && Entry["slots"].is_array()) {
@@ -77,14 +84,11 @@ void ReadMesh(UStaticMesh& Mesh, const json& Entry) {
       Mesh.StaticMaterials.push_back(Material);
     }
   }
-  if (Entry.contains("bounds") && Entry["bounds"].is_array() && Entry["bounds"].size() == 2) {
-    FVector Min, Max;
-    if (ReadPoint(Entry["bounds"][0], Min) && ReadPoint(Entry["bounds"][1], Max) &&
-        Min.X <= Max.X && Min.Y <= Max.Y && Min.Z <= Max.Z) {
-      Mesh.BoundsMin = Min;
-      Mesh.BoundsMax = Max;
-      Mesh.bHasBounds = true;
-    }
+  FVector Min, Max;
+  if (Entry.contains("bounds") && ReadBounds(Entry, Min, Max)) {
+    Mesh.BoundsMin = Min;
+    Mesh.BoundsMax = Max;
+    Mesh.bHasBounds = true;
   }
 }
 
@@ -113,6 +117,15 @@ bool FAssetCatalogue::LoadFromFile(const std::string& Path) {
       UE_LOG("LogAssets", ELogVerbosity::Error, "{}: asset '{}': {}", Path, ObjectPath,
              bPathOk ? "unknown or missing class" : "not an object path");
       return false;
+    }
+    FVector Min, Max;
+    if (Entry["class"] == "StaticMesh" && Entry.contains("bounds") &&
+        !ReadBounds(Entry, Min, Max)) {
+      UE_LOG("LogAssets", ELogVerbosity::Warning,
+             "{}: asset '{}': bounds must be [[x, y, z], [x, y, z]] of finite numbers, the first "
+             "not above the second; the mesh loads without bounds, so nothing of it can be "
+             "clicked",
+             Path, ObjectPath);
     }
     // The parsed entry is moved, not copied: the document is thrown away after.
     Read.emplace(ObjectPath, std::move(Entry));

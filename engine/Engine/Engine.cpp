@@ -156,7 +156,8 @@ bool FEngine::InstallAssetCatalogue(const std::string& Directory) {
   FAssetCatalogue Read;
   if (!Read.LoadFromFile(Directory + "/assets.json")) return false;
   *Catalogue = std::move(Read);
-  SetContentLoader([this](const std::string& Path) { return Catalogue->Load(Path); });
+  SetContentLoader([this](const std::string& Path) { return Catalogue->Load(Path); },
+                   Directory + "/assets.json");
   return true;
 }
 

@@ -223,7 +223,18 @@ bool UGameUserSettings::SaveSettings() {
   // Only our keys change: whatever else the file holds (the engine's other settings, other
   // sections) is written back as it stands, in its order.
   FIniFile Ini;
-  Ini.Load(ConfigFilePath);
+  std::string ReadError;
+  if (Ini.Load(ConfigFilePath, &ReadError) == FIniFile::ELoadResult::Failed) {
+    // What the file holds is not known, so writing ours in its place could lose all of it.
+    if (!bReportedUnreadableFile) {
+      UE_LOG(LogCategory, ELogVerbosity::Warning,
+             "The settings file '{}' is kept as it is, since it could not be read: {}; the "
+             "settings apply to this session only",
+             ConfigFilePath, ReadError);
+      bReportedUnreadableFile = true;
+    }
+    return false;
+  }
   Ini.Set(SettingsSection, ResolutionXKey, std::to_string(Resolution.X));
   Ini.Set(SettingsSection, ResolutionYKey, std::to_string(Resolution.Y));
   Ini.Set(SettingsSection, FullscreenModeKey, std::to_string(int(FullscreenMode)));

@@ -40,7 +40,9 @@ class UGameUserSettings : public UObject {
   // Applies resolution, window mode and quality to the engine, then saves.
   void ApplySettings(bool bCheckForCommandLineOverrides);
   // Writes our keys into the file atomically (a temporary file renamed over the old one); every
-  // other key and section of the file stays as it was, in its order.
+  // other key and section of the file stays as it was, in its order. A file that is there but
+  // cannot be read (too large, no permission, not a regular file) is never replaced: the save
+  // fails, with one warning in the object's life naming the file and the reason.
   bool SaveSettings();
   // Reads the file; a missing file gives the defaults. A damaged one gives one warning: keys
   // that read cleanly are used, the others keep their defaults. An unreadable one gives one
@@ -65,6 +67,7 @@ class UGameUserSettings : public UObject {
   FIntPoint Resolution{1920, 1080};
   EWindowMode FullscreenMode = EWindowMode::Fullscreen;
   FQualityLevels Quality;
+  bool bReportedUnreadableFile = false;
 };
 
 // Creates the engine's settings object for the saved directory (the file is

@@ -1,5 +1,6 @@
 #pragma once
-// Levels as content: content/Maps/<name>.json read into a description, then spawned.
+// Levels as content: content/Maps/<name>.json read into a description (LevelReader.cpp), then
+// spawned (LevelSpawner.cpp).
 //
 // A level file (the persistent level or a streaming sublevel; a sublevel's game mode and player
 // start are ignored):
@@ -48,6 +49,7 @@
 // timelines, the class's component delegate bindings, BeginPlay.
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "Core/Math.h"
@@ -65,10 +67,10 @@ struct FPlacedActor {
   // Which of the three the level gives; only those are set on the root.
   bool bHasLocation = false, bHasRotation = false, bHasScale = false;
   TArray<FName> Tags;
-  // Component name -> settings, as in the format above.
-  nlohmann::json Components = nlohmann::json::object();
-  // Instance variables by reflected name.
-  nlohmann::json Variables = nlohmann::json::object();
+  // Component name -> settings, as in the format above, in file order.
+  nlohmann::ordered_json Components = nlohmann::ordered_json::object();
+  // Instance variables by reflected name, in file order.
+  nlohmann::ordered_json Variables = nlohmann::ordered_json::object();
   // "actors[N]", for errors.
   std::string Where;
 };
@@ -85,6 +87,10 @@ struct FLevelDescription {
   TArray<std::string> StreamingLevels;
 };
 
+// [x, y, z] of finite numbers that a float holds; nothing, with what is wrong, otherwise.
+std::optional<FVector> ReadLevelVector(const nlohmann::ordered_json& Value,
+                                       std::string& OutProblem);
+
 // Map names are plain identifiers, so that no name can reach outside the Maps folder.
 bool IsSafeMapName(const std::string& Name);
 
@@ -93,7 +99,10 @@ bool IsSafeMapName(const std::string& Name);
 bool ReadLevelFile(const std::string& Path, FLevelDescription& OutLevel);
 
 // Sets the world's game mode, lists the streaming sublevels (files beside the level's) and spawns
-// the placed actors. Actors whose class cannot be loaded are reported and skipped.
+// the placed actors. A game-mode class that cannot be loaded or is of the wrong kind is reported
+// and left unset (the engine's default stands in); an actor whose class cannot be loaded or is no
+// actor class, or whose name the world already has, is reported and skipped. Each report names
+// the file and the entry.
 void SpawnLevel(UWorld& World, const FLevelDescription& Level);
 // Spawns the level's placed actors into the world, in file order; the ones spawned, in order.
 TArray<AActor*> SpawnPlacedActors(UWorld& World, const FLevelDescription& Level);

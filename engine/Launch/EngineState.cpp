@@ -33,6 +33,10 @@ ContentLoaderType& ContentLoader() {
   return GetEngineState().ContentLoader;
 }
 
+std::string& ContentSourcePath() {
+  return GetEngineState().ContentSourcePath;
+}
+
 FEngine& FEngine::Get() {
   return GetEngineState().Engine;
 }

@@ -9,7 +9,8 @@
 //   Collector   FGarbageCollectorState::Get()  whether a collection is asked for, how many have
 //                                              freed objects, the guards held, and the
 //                                              collector's working lists
-//   Loader      ContentLoader()                the content loader that the engine installed
+//   Loader      ContentLoader()                the content loader that the engine installed, and
+//               ContentSourcePath()            the file its content comes from
 //   Engine      FEngine::Get()                 the world and travel, the console, the content and
 //                                              saved directories, the asset catalogue, the input
 //                                              mappings, the game user settings, the resolution,
@@ -51,6 +52,7 @@ struct FEngineState {
   FObjectArray Objects;
   FGarbageCollectorState Collector;
   ContentLoaderType ContentLoader;
+  std::string ContentSourcePath;
   FEngine Engine;
   FGameViewport Viewport;
   FViewportInput Input;

@@ -26,8 +26,7 @@ const ConvertedClassDescriptor* const RecordedClasses[] = {
 };
 
 int32 CountObjectsNamed(const char* Name) {
-  const TArray<UObject*>* Objects = FObjectArray::Get().ObjectsNamed(FName(Name));
-  return Objects ? int32(Objects->size()) : 0;
+  return int32(FObjectArray::Get().ObjectsNamed(FName(Name)).size());
 }
 
 const ReflectedPropertyRecord* FindRecord(const ConvertedClassDescriptor& Class, const char* Name) {

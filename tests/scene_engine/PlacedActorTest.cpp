@@ -283,6 +283,26 @@ TEST_F(PlacedActorTest, PlainActorGetsNewComponentsFromTheLevel) {
   EXPECT_EQ(Bed->GetComponentsByTag(UActorComponent::StaticClass(), FName("letto")).size(), 1u);
 }
 
+// Components are settled in file order: a parent listed first is there for a child whose name
+// sorts before it.
+TEST_F(PlacedActorTest, ComponentsAreSettledInFileOrder) {
+  const int ErrorsBefore = FOutputLog::Get().Count("LogLoad", "no scene component");
+  const TArray<AActor*> Actors = Spawn(R"({"actors": [{"class": "/Script/Engine.Actor",
+      "name": "comodino",
+      "components": {"Zoccolo": {"class": "SceneComponent"},
+                     "Cassetto": {"class": "SceneComponent", "attachTo": "Zoccolo"},
+                     "Anta": {"class": "StaticMeshComponent", "attachTo": "Cassetto"}}}]})");
+  ASSERT_EQ(Actors.size(), 1u);
+  auto* Base = Cast<USceneComponent>(Actors[0]->GetDefaultSubobjectByName(FName("Zoccolo")));
+  auto* Drawer = Cast<USceneComponent>(Actors[0]->GetDefaultSubobjectByName(FName("Cassetto")));
+  auto* Door = Cast<USceneComponent>(Actors[0]->GetDefaultSubobjectByName(FName("Anta")));
+  ASSERT_TRUE(Base && Drawer && Door);
+  EXPECT_EQ(Actors[0]->RootComponent, Base);
+  EXPECT_EQ(Drawer->GetAttachParent(), Base);
+  EXPECT_EQ(Door->GetAttachParent(), Drawer);
+  EXPECT_EQ(FOutputLog::Get().Count("LogLoad", "no scene component"), ErrorsBefore);
+}
+
 }  // namespace
 
 // Actor and component tags follow one rule: the level's are added to the class's, each once.

@@ -370,9 +370,79 @@ TEST_F(GameUserSettingsTest, WriteThatCannotReplaceTheTargetLeavesNoTemporaryFil
   Settings->ApplySettings(false);
   // Applying still reaches the engine even though nothing could be saved.
   EXPECT_EQ(FEngine::Get().GetSystemResolution(), (FIntPoint{1280, 720}));
-  EXPECT_EQ(CountLines(ELogVerbosity::Error, SettingsFile().string()), 1);
+  // What is at the path cannot be read as a file, so it is kept as it is.
+  EXPECT_EQ(CountLines(ELogVerbosity::Warning, SettingsFile().string() + "' is kept"), 1);
   EXPECT_TRUE(fs::is_directory(SettingsFile() / "occupied"));
   EXPECT_TRUE(TemporaryFiles().empty());
 }
+
+// A settings file that is there but cannot be read is kept as it is: applying reaches the
+// engine, and the one warning names the file and the reason.
+struct FUnreadableFileCase {
+  const char* Name;
+  const char* Reason;
+  // Makes the file at Path unreadable.
+  void (*MakeUnreadable)(const fs::path& Path);
+  // File modes bind only a user without privileges: as root, the check runs as another user.
+  bool bModeBound;
+};
+const FUnreadableFileCase UnreadableFiles[] = {
+    {"Oversized", "larger than",
+     [](const fs::path& Path) {
+       std::ofstream Out(Path, std::ios::binary | std::ios::app);
+       for (int Line = 0; Line < 60'000; ++Line) Out << "[Altro" << Line << "]\nChiave=1\n";
+     },
+     false},
+    {"NoPermission", "Permission denied",
+     [](const fs::path& Path) { fs::permissions(Path, fs::perms::none); }, true},
+};
+
+class UnreadableSettingsFileTest : public GameUserSettingsTest,
+                                   public ::testing::WithParamInterface<FUnreadableFileCase> {
+ protected:
+  void ApplyTwiceAndExpectTheFileKept() {
+    const auto Size = fs::file_size(SettingsFile());
+    const auto Mode = fs::status(SettingsFile()).permissions();
+    UGameUserSettings* Settings = LoadFresh();
+    Settings->SetScreenResolution({1536, 864});
+    Settings->ApplySettings(false);
+    Settings->SetShadowQuality(1);
+    Settings->ApplySettings(false);
+
+    EXPECT_EQ(FEngine::Get().GetSystemResolution(), (FIntPoint{1536, 864}));
+    EXPECT_EQ(Settings->AppliedQuality.Shadow, 1);
+    EXPECT_EQ(fs::file_size(SettingsFile()), Size);
+    EXPECT_EQ(fs::status(SettingsFile()).permissions(), Mode);
+    EXPECT_TRUE(TemporaryFiles().empty());
+    EXPECT_EQ(CountLines(ELogVerbosity::Warning, "is kept as it is"), 1);
+    EXPECT_EQ(CountLines(ELogVerbosity::Warning, SettingsFile().string() + "' is kept"), 1);
+    EXPECT_EQ(CountLines(ELogVerbosity::Warning, GetParam().Reason), 2);  // at start, then apply
+  }
+};
+
+TEST_P(UnreadableSettingsFileTest, IsKeptByEveryApplyWithOneWarning) {
+  WriteSettingsFile(
+      "[/Script/Engine.GameUserSettings]\nResolutionSizeX=1280\n"
+      "ResolutionSizeY=720\n[Altro]\nChiave=tenuta\n");
+  GetParam().MakeUnreadable(SettingsFile());
+  if (GetParam().bModeBound && ::geteuid() == 0) {
+    // Another user may replace the file (the folder lets it) but not read it.
+    fs::permissions(ConfigDir(), fs::perms::all);
+    EXPECT_EXIT(
+        {
+          if (::setgid(65534) != 0 || ::setuid(65534) != 0) std::_Exit(2);
+          ApplyTwiceAndExpectTheFileKept();
+          std::_Exit(HasFailure() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+  } else {
+    ApplyTwiceAndExpectTheFileKept();
+  }
+  fs::permissions(SettingsFile(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_NE(ReadSettingsFile().find("Chiave=tenuta"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnreadableSettingsFileTest, ::testing::ValuesIn(UnreadableFiles),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 }  // namespace

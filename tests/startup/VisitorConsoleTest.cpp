@@ -1,7 +1,10 @@
 // The visitor console run as a person runs it, fed lines that a person gets wrong.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "Core/Log.h"
@@ -9,20 +12,43 @@
 #include "InputCore/Keys.h"
 #include "support/RunProgram.h"
 
+namespace fs = std::filesystem;
+
 namespace {
 
 using TestSupport::FRunResult;
+using TestSupport::Quoted;
+using TestSupport::RunCommand;
 
-// Runs the program on a script of the lines; its whole output.
-std::string RunScript(const std::string& Script) {
-  const FRunResult Result = TestSupport::RunProgram({.Script = Script});
-  EXPECT_EQ(Result.ExitStatus, 0) << Result.Output;
-  return Result.Output;
-}
+class VisitorConsoleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WorkDir = fs::temp_directory_path() / ("quorvella-console-" + std::to_string(::getpid()));
+    fs::remove_all(WorkDir);
+    fs::create_directories(WorkDir);
+  }
+  void TearDown() override {
+    std::error_code Ignored;
+    fs::remove_all(WorkDir, Ignored);
+  }
+  // Runs the program on a script of the lines; its whole output.
+  std::string RunScript(const std::string& Script,
+                        const std::string& ContentDir = QUORVELLA_CONTENT_DIR) {
+    const FRunResult Result = TestSupport::RunProgram({.Script = Script, .ContentDir = ContentDir});
+    EXPECT_EQ(Result.ExitStatus, 0) << Result.Output;
+    return Result.Output;
+  }
+  static void ExpectNoRawControlCharacters(const std::string& Output) {
+    for (const char Control : {'\x1b', '\x07'}) {
+      EXPECT_EQ(Output.find(Control), std::string::npos) << int(Control) << "\n" << Output;
+    }
+  }
+  fs::path WorkDir;
+};
 
 }  // namespace
 
-TEST(VisitorConsoleTest, BadLinesGetAClearErrorAndTheSessionGoesOn) {
+TEST_F(VisitorConsoleTest, BadLinesGetAClearErrorAndTheSessionGoesOn) {
   const std::string Output = RunScript(
       "hold LMB\n"
       "release LMB\n"
@@ -50,6 +76,8 @@ TEST(VisitorConsoleTest, BadLinesGetAClearErrorAndTheSessionGoesOn) {
       {"Command not recognized: \\u009b31m"},
       {"usage: log [COUNT]"},
       {"positive DY moves it down the screen"},
+      // help keeps its columns apart, however long the arguments.
+      {"  point     WIDGET | ACTOR.COMPONENT | X Y  move the pointer"},
       {"map avvio"},
   };
   for (const FExpected& Line : Expected) {
@@ -75,6 +103,70 @@ TEST(VisitorConsoleTest, BadLinesGetAClearErrorAndTheSessionGoesOn) {
   EXPECT_EQ(Usages, 3u) << Output;
 }
 
+// Names typed at the console and texts from content reach the terminal through the one escaping
+// rule, whichever listing prints them.
+TEST_F(VisitorConsoleTest, TypedNamesAndContentTextsAreEscaped) {
+  const fs::path Content = WorkDir / "content";
+  fs::copy(QUORVELLA_CONTENT_DIR, Content, fs::copy_options::recursive);
+  const fs::path Map = Content / "Maps" / "navigazione01.json";
+  std::string Text;
+  {
+    std::ifstream In(Map, std::ios::binary);
+    Text.assign(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
+  }
+  const std::string Placed = "\"actors\": [";
+  const size_t At = Text.find(Placed);
+  ASSERT_NE(At, std::string::npos);
+  Text.insert(At + Placed.size(),
+              R"({"class": "/Script/Engine.Actor", "name": "letto\u001b[2J",
+                  "tags": ["tag\u0007"], "components": {"parte\u001b]0": {"class":
+                  "StaticMeshComponent"}}},)");
+  std::ofstream(Map, std::ios::binary | std::ios::trunc) << Text;
+
+  const std::string Output = RunScript(
+      "run open navigazione01\n"
+      "point letto\x1b[2J.anta\n"
+      "point letto\x1b[2J.parte\x07\n"
+      "scene sedia\x1b[31m\n"
+      "scene letto\x1b[2J\n"
+      "scene\n",
+      Content.string());
+  const char* const Expected[] = {
+      "no scene component named \"parte\\x07\" in letto\\x1b[2J",
+      "no actor named \"sedia\\x1b[31m\"; actors:",
+      "  letto\\x1b[2J (Actor)",
+      "    parte\\x1b]0 (StaticMeshComponent)",
+      "#tag\\x07",
+  };
+  for (const char* Line : Expected) {
+    EXPECT_NE(Output.find(Line), std::string::npos) << Line << "\n" << Output;
+  }
+  ExpectNoRawControlCharacters(Output);
+}
+
+// A line longer than the console takes is cut, with one message, and the session goes on; a
+// session whose input fails says so and ends with a failing status.
+TEST_F(VisitorConsoleTest, OverlongLineIsCutAndAFailedInputEndsWithAnError) {
+  const std::string Output =
+      RunScript("wait " + std::string(3'000'000, '1') + "\nscreen\nwait 0.1\nscreen\n");
+  EXPECT_EQ(Output.find("line longer than 4096 bytes: the rest of it is dropped"),
+            Output.rfind("line longer than"))
+      << Output;
+  EXPECT_NE(Output.find("line longer than 4096 bytes"), std::string::npos) << Output;
+  EXPECT_NE(Output.find("wait: SECONDS must be a number"), std::string::npos) << Output;
+  EXPECT_NE(Output.find("map avvio"), std::string::npos) << Output;
+  EXPECT_LT(Output.size(), 20'000u);
+
+  const fs::path Directory = WorkDir / "not-a-stream";
+  fs::create_directories(Directory);
+  const FRunResult Failed = RunCommand(
+      "sh -c " + Quoted(Quoted(QUORVELLA_APP_PATH) + " --content " + Quoted(QUORVELLA_CONTENT_DIR) +
+                        " --saved " + Quoted((WorkDir / "saved").string()) + " < " +
+                        Quoted(Directory.string())));
+  EXPECT_EQ(Failed.ExitStatus, 1) << Failed.Output;
+  EXPECT_NE(Failed.Output.find("the session ends on an error"), std::string::npos) << Failed.Output;
+}
+
 TEST(TypedNameLookupTest, FindsWithoutAddingNames) {
   const std::string Typed = "nome_mai_visto_" + std::to_string(::getpid());
   EXPECT_EQ(EKeys::FindButtonKey(Typed), std::nullopt);
@@ -96,7 +188,7 @@ TEST(ControlCharacterTest, EscapedForTheTerminal) {
   for (const auto& [Text, Escaped] : Cases) EXPECT_EQ(EscapeControlCharacters(Text), Escaped);
 }
 
-TEST(VisitorConsoleTest, ListingsLeaveNoNumberFormatBehind) {
+TEST_F(VisitorConsoleTest, ListingsLeaveNoNumberFormatBehind) {
   // The screen and where listings format numbers their own way; the scene listing after them
   // still prints the wardrobe's place as it does at first.
   const std::string Output = RunScript(

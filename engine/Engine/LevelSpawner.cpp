@@ -1,7 +1,11 @@
+// Spawning a level's description into a world: the game mode, the streaming sublevels and the
+// placed actors with their settings.
+
 #include "Engine/LevelLoader.h"
 
 #include <filesystem>
 #include <optional>
+#include <unordered_set>
 
 #include "Core/JsonFile.h"
 #include "Core/Log.h"
@@ -12,89 +16,48 @@
 #include "Engine/Assets.h"
 #include "Engine/AudioComponent.h"
 #include "Engine/BillboardComponent.h"
+#include "Engine/Controller.h"
+#include "Engine/HUD.h"
+#include "Engine/Pawn.h"
 #include "Engine/SpotLightComponent.h"
 #include "Engine/StaticMeshComponent.h"
 #include "Engine/World.h"
 #include "MediaAssets/MediaPlayer.h"
 #include "MediaAssets/MediaSoundComponent.h"
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 namespace {
-
-// Thrown while reading, with the place in the file that is wrong.
-struct FLevelError {
-  std::string Where;
-  std::string What;
-};
-
-FVector ReadVector(const json& Value, const std::string& Where) {
-  if (!Value.is_array() || Value.size() != 3) throw FLevelError{Where, "expected [x, y, z]"};
-  float Axes[3];
-  for (size_t Axis = 0; Axis < 3; ++Axis) {
-    const std::optional<float> Number = JsonFloat(Value[Axis]);
-    if (!Number) throw FLevelError{Where, "expected [x, y, z] of finite numbers in range"};
-    Axes[Axis] = *Number;
-  }
-  return {Axes[0], Axes[1], Axes[2]};
-}
-
-FRotator ReadRotator(const json& Value, const std::string& Where) {
-  const FVector V = ReadVector(Value, Where);
-  return {V.X, V.Y, V.Z};
-}
-
-std::string ReadString(const json& Object, const char* Key, const std::string& Where,
-                       bool bRequired) {
-  if (!Object.contains(Key)) {
-    if (bRequired) throw FLevelError{Where, std::string("missing \"") + Key + "\""};
-    return {};
-  }
-  if (!Object[Key].is_string()) throw FLevelError{Where + "." + Key, "expected a string"};
-  return Object[Key].get<std::string>();
-}
-
-FPlacedActor ReadActor(const json& Value, const std::string& Where) {
-  if (!Value.is_object()) throw FLevelError{Where, "expected an object"};
-  FPlacedActor Actor;
-  Actor.ClassPath = ReadString(Value, "class", Where, true);
-  Actor.Name = ReadString(Value, "name", Where, false);
-  if (Value.contains("location"))
-    Actor.Location = ReadVector(Value["location"], Where + ".location");
-  if (Value.contains("rotation"))
-    Actor.Rotation = ReadRotator(Value["rotation"], Where + ".rotation");
-  if (Value.contains("scale")) Actor.Scale = ReadVector(Value["scale"], Where + ".scale");
-  Actor.bHasLocation = Value.contains("location");
-  Actor.bHasRotation = Value.contains("rotation");
-  Actor.bHasScale = Value.contains("scale");
-  Actor.Where = Where;
-  if (Value.contains("tags")) {
-    if (!Value["tags"].is_array()) throw FLevelError{Where + ".tags", "expected a list"};
-    for (const json& Tag : Value["tags"]) {
-      if (!Tag.is_string()) throw FLevelError{Where + ".tags", "expected strings"};
-      Actor.Tags.emplace_back(Tag.get<std::string>());
-    }
-  }
-  for (const char* Key : {"components", "variables"}) {
-    if (Value.contains(Key) && !Value[Key].is_object()) {
-      throw FLevelError{Where + "." + Key, "expected an object"};
-    }
-  }
-  if (Value.contains("components")) Actor.Components = Value["components"];
-  if (Value.contains("variables")) Actor.Variables = Value["variables"];
-  return Actor;
-}
 
 UClass* FindEngineClass(const std::string& Path);
 UClass* FindClassObject(const std::string& Path);
 
-UClass* LoadClassOrReport(const std::string& Path, const char* What) {
+UClass* LoadClassByPath(const std::string& Path) {
   if (Path.empty()) return nullptr;
-  UClass* Class = FindEngineClass(Path);
-  if (!Class) Class = StaticLoadClass(Path);
-  // A class made in the process but registered nowhere: its first instance completes it.
-  if (!Class) Class = FindClassObject(Path);
-  if (!Class) UE_LOG("LogLoad", ELogVerbosity::Error, "Cannot load {} class '{}'", What, Path);
+  if (UClass* Class = FindEngineClass(Path)) return Class;
+  // A converted class is built with its package; the caller reports a path that names none.
+  if (const FName Package(PackagePathFromObjectPath(Path), FNAME_Find); !Package.IsNone()) {
+    LoadConvertedClassPackage(Package);
+  }
+  // Also a class made in the process but registered nowhere: its first instance completes it.
+  return FindClassObject(Path);
+}
+
+// The class a level entry names ("Kind" with its article), which must be Base or derive from it;
+// null, with one error naming the file and the entry, when it cannot be loaded or is of another
+// kind.
+UClass* LoadClassOfKind(const FLevelDescription& Level, const std::string& Where,
+                        const std::string& Path, UClass* Base, const char* Kind) {
+  if (Path.empty()) return nullptr;
+  UClass* Class = LoadClassByPath(Path);
+  if (!Class) {
+    UE_LOG("LogLoad", ELogVerbosity::Error, "{}: {}: cannot load {} class '{}'", Level.SourcePath,
+           Where, Kind, Path);
+  } else if (!Class->IsChildOf(Base)) {
+    UE_LOG("LogLoad", ELogVerbosity::Error, "{}: {}: '{}' is not {} class; it is not used",
+           Level.SourcePath, Where, Path, Kind);
+    return nullptr;
+  }
   return Class;
 }
 
@@ -156,8 +119,12 @@ class FPlacedActorSettings {
         Report(Placed.Where, "the actor has no root component to place");
       }
     }
+    // One pass over the tags, however many the level gives.
+    std::unordered_set<FName> Present(Actor.Tags.begin(), Actor.Tags.end());
+    Present.reserve(Actor.Tags.size() + Placed.Tags.size());
+    Actor.Tags.reserve(Actor.Tags.size() + Placed.Tags.size());
     for (FName Tag : Placed.Tags) {
-      if (!Actor.ActorHasTag(Tag)) Actor.Tags.push_back(Tag);
+      if (Present.insert(Tag).second) Actor.Tags.push_back(Tag);
     }
     for (const auto& [Name, Value] : Placed.Variables.items()) {
       SetVariable(Actor, Name, Value, Placed.Where + ".variables." + Name);
@@ -182,12 +149,10 @@ class FPlacedActorSettings {
   }
 
   std::optional<FVector> Vector(const json& Value, const std::string& Where) const {
-    try {
-      return ReadVector(Value, Where);
-    } catch (const FLevelError& Error) {
-      Report(Error.Where, Error.What);
-      return std::nullopt;
-    }
+    std::string Problem;
+    const std::optional<FVector> Result = ReadLevelVector(Value, Problem);
+    if (!Result) Report(Where, Problem);
+    return Result;
   }
 
   USceneComponent* CreateComponent(AActor& Actor, const std::string& Name, const json& Settings,
@@ -428,7 +393,7 @@ class FPlacedActorSettings {
     } else if (auto* ClassRef = dynamic_cast<FClassProperty*>(Property)) {
       if (Value.is_null()) return ClassRef->SetObjectPropertyValue(Container, nullptr);
       if (!Value.is_string()) return Report(Where, "expected a class path");
-      UClass* Class = LoadClassOrReport(Value.get<std::string>(), "variable's");
+      UClass* Class = LoadClassByPath(Value.get<std::string>());
       if (!Class) return Report(Where, "no class '" + Value.get<std::string>() + "'");
       if (ClassRef->MetaClass && !Class->IsChildOf(ClassRef->MetaClass)) {
         return Report(Where, Class->GetName() + " is not a " + ClassRef->MetaClass->GetName());
@@ -454,74 +419,20 @@ class FPlacedActorSettings {
 
 }  // namespace
 
-bool IsSafeMapName(const std::string& Name) {
-  if (Name.empty() || Name.size() > 64) return false;
-  for (char C : Name) {
-    if (!std::isalnum(static_cast<unsigned char>(C)) && C != '_') return false;
-  }
-  return true;
-}
-
-bool ReadLevelFile(const std::string& Path, FLevelDescription& OutLevel) {
-  json Root;
-  std::string Error;
-  if (!ReadJsonFile(Path, Root, Error)) {
-    UE_LOG("LogLoad", ELogVerbosity::Error, "{}: {}", Path, Error);
-    return false;
-  }
-  try {
-    if (!Root.is_object()) throw FLevelError{"(top)", "expected an object"};
-    FLevelDescription Level;
-    Level.SourcePath = Path;
-    if (Root.contains("gameMode")) {
-      const json& Mode = Root["gameMode"];
-      if (!Mode.is_object()) throw FLevelError{"gameMode", "expected an object"};
-      Level.PlayerControllerClass = ReadString(Mode, "playerController", "gameMode", false);
-      Level.HUDClass = ReadString(Mode, "hud", "gameMode", false);
-      Level.DefaultPawnClass = ReadString(Mode, "pawn", "gameMode", false);
-    }
-    if (Root.contains("playerStart")) {
-      const json& Start = Root["playerStart"];
-      if (!Start.is_object()) throw FLevelError{"playerStart", "expected an object"};
-      if (Start.contains("location")) {
-        Level.PlayerStartLocation = ReadVector(Start["location"], "playerStart.location");
-      }
-      if (Start.contains("rotation")) {
-        Level.PlayerStartRotation = ReadRotator(Start["rotation"], "playerStart.rotation");
-      }
-    }
-    if (Root.contains("actors")) {
-      if (!Root["actors"].is_array()) throw FLevelError{"actors", "expected a list"};
-      for (size_t Index = 0; Index < Root["actors"].size(); ++Index) {
-        Level.Actors.push_back(
-            ReadActor(Root["actors"][Index], "actors[" + std::to_string(Index) + "]"));
-      }
-    }
-    if (Root.contains("streamingLevels")) {
-      if (!Root["streamingLevels"].is_array())
-        throw FLevelError{"streamingLevels", "expected a list"};
-      for (const json& Name : Root["streamingLevels"]) {
-        if (!Name.is_string() || !IsSafeMapName(Name.get<std::string>())) {
-          throw FLevelError{"streamingLevels", "expected level names"};
-        }
-        Level.StreamingLevels.push_back(Name.get<std::string>());
-      }
-    }
-    OutLevel = std::move(Level);
-    return true;
-  } catch (const FLevelError& Error) {
-    UE_LOG("LogLoad", ELogVerbosity::Error, "{}: {}: {}", Path, Error.Where, Error.What);
-    return false;
-  }
-}
-
 TArray<AActor*> SpawnPlacedActors(UWorld& World, const FLevelDescription& Level) {
   TArray<AActor*> Spawned;
   for (const FPlacedActor& Placed : Level.Actors) {
-    UClass* Class = LoadClassOrReport(Placed.ClassPath, "actor");
+    UClass* Class = LoadClassOfKind(Level, Placed.Where + ".class", Placed.ClassPath,
+                                    AActor::StaticClass(), "an actor");
     if (!Class) continue;
     FActorSpawnParameters Parameters;
     Parameters.Name = FName(Placed.Name);
+    if (!Parameters.Name.IsNone() && StaticFindObjectFast(nullptr, &World, Parameters.Name)) {
+      UE_LOG("LogLoad", ELogVerbosity::Error,
+             "{}: {}.name: the world already has an actor named '{}'; this one is left out",
+             Level.SourcePath, Placed.Where, Placed.Name);
+      continue;
+    }
     AActor* Actor = World.SpawnActorDeferred(Class, Parameters);
     if (!Actor) continue;
     FPlacedActorSettings(Level, Placed).Apply(*Actor);
@@ -532,10 +443,14 @@ TArray<AActor*> SpawnPlacedActors(UWorld& World, const FLevelDescription& Level)
 }
 
 void SpawnLevel(UWorld& World, const FLevelDescription& Level) {
+  // A class of the wrong kind is left out, so the engine's default takes its place.
   World.GameMode.PlayerControllerClass =
-      LoadClassOrReport(Level.PlayerControllerClass, "player controller");
-  World.GameMode.HUDClass = LoadClassOrReport(Level.HUDClass, "HUD");
-  World.GameMode.DefaultPawnClass = LoadClassOrReport(Level.DefaultPawnClass, "pawn");
+      LoadClassOfKind(Level, "gameMode.playerController", Level.PlayerControllerClass,
+                      APlayerController::StaticClass(), "a player controller");
+  World.GameMode.HUDClass =
+      LoadClassOfKind(Level, "gameMode.hud", Level.HUDClass, AHUD::StaticClass(), "a HUD");
+  World.GameMode.DefaultPawnClass = LoadClassOfKind(Level, "gameMode.pawn", Level.DefaultPawnClass,
+                                                    APawn::StaticClass(), "a pawn");
   World.PlayerStartLocation = Level.PlayerStartLocation;
   World.PlayerStartRotation = Level.PlayerStartRotation;
   const std::filesystem::path Folder = std::filesystem::path(Level.SourcePath).parent_path();
