@@ -9,9 +9,16 @@ void FillAssetDependencyEntry(AssetDependencyEntry& Entry, const char* PackageFo
                               const char* ShortPackageName, const char* ObjectName,
                               const char* ClassPackageName, const char* ClassName,
                               const char* OuterName) {
-  const std::string Folder = PackageFolder ? PackageFolder : "";
-  const std::string Short = ShortPackageName ? ShortPackageName : "";
-  Entry.PackageName = FName(Folder.empty() && Short.empty() ? std::string() : Folder + "/" + Short);
+  const std::string_view Folder = PackageFolder ? PackageFolder : "";
+  const std::string_view Short = ShortPackageName ? ShortPackageName : "";
+  if (Folder.empty() && Short.empty()) {
+    Entry.PackageName = FName();
+  } else {
+    std::string PackageName;
+    PackageName.reserve(Folder.size() + 1 + Short.size());
+    PackageName.append(Folder).append("/").append(Short);
+    Entry.PackageName = FName(PackageName);
+  }
   Entry.ObjectName = FName(ObjectName);
   Entry.ClassPackageName = FName(ClassPackageName);
   Entry.ClassName = FName(ClassName);

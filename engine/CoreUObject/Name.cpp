@@ -107,7 +107,7 @@ int32 ParseNameNumberSuffix(const char* Text, int32 Length) {
 }
 
 FName::FName(std::string_view Text, EFindName FindType) {
-  if (Text.empty() || CompareTextIgnoreCase(Text, "None") == 0) return;
+  if (Text.empty() || EqualsIgnoreCase(Text, "None")) return;
   const int32 Suffix = ParseNameNumberSuffix(Text.data(), int32(Text.size()));
   std::string_view Plain = Text;
   if (Suffix != 0) Plain = Text.substr(0, Text.rfind('_'));

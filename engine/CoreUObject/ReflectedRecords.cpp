@@ -57,7 +57,14 @@ bool FindBoolByte(const ReflectedPropertyRecord& Record, int32& OutOffset, uint8
   if (!Record.SetBitFunc || Record.SizeOfOuter == 0) return false;
   const std::unique_ptr<uint8[]> Scratch(new uint8[Record.SizeOfOuter]());
   Record.SetBitFunc(Scratch.get());
-  for (size_t Index = 0; Index < Record.SizeOfOuter; ++Index) {
+  // Owners are large and most bytes stay zero: skip whole words first.
+  size_t Index = 0;
+  for (; Index + sizeof(uint64) <= Record.SizeOfOuter; Index += sizeof(uint64)) {
+    uint64 Word;
+    std::memcpy(&Word, Scratch.get() + Index, sizeof(Word));
+    if (Word != 0) break;
+  }
+  for (; Index < Record.SizeOfOuter; ++Index) {
     if (Scratch[Index] != 0) {
       OutOffset = int32(Index);
       OutMask = Scratch[Index];
