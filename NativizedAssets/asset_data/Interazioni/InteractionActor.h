@@ -1,7 +1,8 @@
 #pragma once
 // The frame of the room's interaction actors: each class states its components, its marker
 // bindings and its event members as rows, and its handlers run over the steps shared here (the
-// flip-flop toggle, hiding every marker, opening a finish panel).
+// flip-flop toggle, outlining a pointed marker's object, hiding every marker, opening a finish
+// panel).
 
 #include <optional>
 #include <span>
@@ -95,6 +96,15 @@ inline bool FlipFlop(bool& State) {
   const bool bWasSet = State;
   State = !bWasSet;
   return !bWasSet;
+}
+
+// Pointing at a marker or away from it: keeps the event's parameter in the member Kept, then
+// outlines the marker's Object (bOutline) or clears its outline, when it is set.
+inline void KeepPointingAndOutline(UPrimitiveComponent*& Kept,
+                                   UPrimitiveComponent* TouchedComponent,
+                                   UStaticMeshComponent* Object, bool bOutline) {
+  Kept = TouchedComponent;
+  if (IsValid(Object)) Object->SetRenderCustomDepth(bOutline);
 }
 
 // The working members of HideAllMarkers, kept by the classes whose click opens a panel.
