@@ -68,15 +68,6 @@ void AttachKeepingRelative(USceneComponent* Child, USceneComponent* Parent) {
   AttachComponentToParent(Child, Parent, EAttachmentRule::KeepRelative,
                           EAttachmentRule::KeepRelative, EAttachmentRule::KeepRelative, false);
 }
-
-// Adds Value of movement input along one of the pawn's root directions, or along Fallback when it
-// has no root.
-void MoveAlongRoot(APawn& Pawn, FVector (USceneComponent::*Direction)() const,
-                   const FVector& Fallback, float Value) {
-  USceneComponent* Root = Pawn.GetRootComponent();
-  const FVector Along = IsValid(Root) ? (Root->*Direction)() : Fallback;
-  Pawn.AddMovementInput(Along, Value, false);
-}
 }  // namespace
 
 planimetria_player_C::planimetria_player_C() {
@@ -150,15 +141,15 @@ void planimetria_player_C::ReceiveTick(float bpp__DeltaSeconds__pf) {
 void planimetria_player_C::InpAxisEvt_Muovi_Destra_Sinistra_K2Node_InputAxisEvent_4(
     float bpp__AxisValue__pf) {
   K2Node_InputAxisEvent_AxisValue = bpp__AxisValue__pf;
-  MoveAlongRoot(*this, &USceneComponent::GetRightVector, FVector(0, 1, 0),
-                K2Node_InputAxisEvent_AxisValue);
+  AddMovementAlong(*this, GetRootComponent(), &USceneComponent::GetRightVector, FVector(0, 1, 0),
+                   K2Node_InputAxisEvent_AxisValue);
 }
 
 void planimetria_player_C::InpAxisEvt_Muovi_Avanti_Indietro_K2Node_InputAxisEvent_3(
     float bpp__AxisValue__pf) {
   K2Node_InputAxisEvent_AxisValue_1 = bpp__AxisValue__pf;
-  MoveAlongRoot(*this, &USceneComponent::GetForwardVector, FVector(1, 0, 0),
-                K2Node_InputAxisEvent_AxisValue_1);
+  AddMovementAlong(*this, GetRootComponent(), &USceneComponent::GetForwardVector, FVector(1, 0, 0),
+                   K2Node_InputAxisEvent_AxisValue_1);
 }
 
 void planimetria_player_C::InpAxisEvt_Zoom_K2Node_InputAxisEvent_2(float bpp__AxisValue__pf) {
