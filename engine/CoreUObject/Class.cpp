@@ -109,9 +109,49 @@ bool UStruct::IsChildOf(const UStruct* Base) const {
   return false;
 }
 
+namespace {
+void AppendReferences(const UStruct& Type, int32 Base, FReferenceLayout& Layout) {
+  for (const UStruct* Struct = &Type; Struct; Struct = Struct->GetSuperStruct()) {
+    for (const FProperty* Property : Struct->GetOwnProperties()) {
+      for (int32 Element = 0; Element < Property->ArrayDim; ++Element) {
+        const int32 Offset = Base + Property->GetOffset() + Element * Property->GetElementSize();
+        if (dynamic_cast<const FObjectProperty*>(Property)) {
+          Layout.Single.push_back(Offset);
+        } else if (const auto* Array = dynamic_cast<const FArrayProperty*>(Property);
+                   Array && dynamic_cast<const FObjectProperty*>(Array->Inner.get())) {
+          Layout.Arrays.emplace_back(Offset, Array);
+        } else if (const auto* Nested = dynamic_cast<const FStructProperty*>(Property);
+                   Nested && Nested->Struct) {
+          AppendReferences(*Nested->Struct, Offset, Layout);
+        }
+      }
+    }
+  }
+}
+}  // namespace
+
+void UStruct::SetSuperStruct(UStruct* Super) {
+  SuperStruct = Super;
+  ++LayoutGeneration;
+}
+
 void UStruct::AddProperty(FProperty* Property) {
   Property->Owner = this;
   OwnProperties.push_back(Property);
+  ++LayoutGeneration;
+}
+
+const FReferenceLayout& UStruct::MakeReferenceLayout() const {
+  ReferenceLayout = FReferenceLayout();
+  AppendReferences(*this, 0, ReferenceLayout);
+  ReferenceLayoutGeneration = LayoutGeneration;
+  return ReferenceLayout;
+}
+
+bool UClass::FindMakesTypes() const {
+  bMakesTypes = IsChildOf(UField::StaticClass());
+  MakesTypesGeneration = LayoutGeneration;
+  return bMakesTypes;
 }
 
 FProperty* UStruct::FindPropertyByName(FName Name) const {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 
 #include "CoreUObject/Object.h"
 
@@ -25,13 +26,22 @@ class UField : public UObject {
   static UClass* StaticClass();
 };
 
+class FArrayProperty;
+
+// A type's reflected object references by byte position: single references, and arrays of
+// them with their property.
+struct FReferenceLayout {
+  TArray<int32> Single;
+  TArray<std::pair<int32, const FArrayProperty*>> Arrays;
+};
+
 class UStruct : public UField {
  public:
   static UClass* StaticClass();
   ~UStruct() override;
 
   UStruct* GetSuperStruct() const { return SuperStruct; }
-  void SetSuperStruct(UStruct* Super) { SuperStruct = Super; }
+  void SetSuperStruct(UStruct* Super);
   bool IsChildOf(const UStruct* Base) const;
 
   // Own properties, in the order they were added.
@@ -47,11 +57,28 @@ class UStruct : public UField {
   void SetPropertiesSize(int32 Size) { PropertiesSize = Size; }
   void SetMinAlignment(int32 Alignment) { MinAlignment = Alignment; }
 
+  // Where the object references among the own and inherited properties are, nested structs
+  // included: what the garbage collector follows. Kept with the struct and made again only
+  // after some struct's properties or super struct changed.
+  const FReferenceLayout& GetReferenceLayout() const {
+    return ReferenceLayoutGeneration == LayoutGeneration ? ReferenceLayout : MakeReferenceLayout();
+  }
+
  protected:
+  // Moves whenever any struct's properties or super struct change: what is derived from the
+  // layout of a struct and its supers is stale once it moved. Starts above the zero that marks a
+  // cache never made. Not engine state: it belongs to the types, as the classes themselves.
+  static inline uint64 LayoutGeneration = 1;
+
   UStruct* SuperStruct = nullptr;
   TArray<FProperty*> OwnProperties;
   int32 PropertiesSize = 0;
   int32 MinAlignment = 1;
+
+ private:
+  const FReferenceLayout& MakeReferenceLayout() const;
+  mutable FReferenceLayout ReferenceLayout;
+  mutable uint64 ReferenceLayoutGeneration = 0;
 };
 
 class UClass : public UStruct {
@@ -74,6 +101,10 @@ class UClass : public UStruct {
 
   // Makes the class ready to have instances (a dynamic class is constructed and initialised).
   virtual void PrepareForInstances() {}
+  // Its instances are types (classes, functions, structs), which the collector always keeps.
+  bool MakesTypes() const {
+    return MakesTypesGeneration == LayoutGeneration ? bMakesTypes : FindMakesTypes();
+  }
 
   uint32 ClassFlags = 0;
   uint64 ClassCastFlags = 0;
@@ -86,6 +117,9 @@ class UClass : public UStruct {
   std::unordered_map<FName, UFunction*> FuncMap;
   TArray<UFunction*> OwnFunctions;
   std::unordered_map<FName, FNativeFuncPtr> NativeFunctionLookupTable;
+  bool FindMakesTypes() const;
+  mutable bool bMakesTypes = false;
+  mutable uint64 MakesTypesGeneration = 0;
 };
 
 // A class converted from content: built from static records on first request.

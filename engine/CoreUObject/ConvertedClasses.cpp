@@ -92,15 +92,6 @@ UClass* ConstructDynamicClass(const std::string& ObjectPath) {
 }
 
 namespace {
-ContentLoaderType& ContentLoader() {
-  static ContentLoaderType Loader;
-  return Loader;
-}
-std::string& ContentSourcePath() {
-  static std::string Path;
-  return Path;
-}
-
 // The record's class is the object's class or one of its bases.
 bool IsOfRecordClass(const UObject& Object, FName RecordClass) {
   for (const UClass* Class = Object.GetClass(); Class; Class = Class->GetSuperClass()) {
@@ -141,9 +132,7 @@ UClass* LoadConvertedClassPackage(FName PackagePath) {
       }
     }
   }
-  UClass* Class = RecordIt->second.ConstructFn();
-  if (auto* Dynamic = Cast<UDynamicClass>(Class)) Dynamic->InitializeIfNeeded();
-  return Class;
+  return RecordIt->second.ConstructFn();
 }
 
 UObject* StaticLoadObject(UClass* Class, const std::string& ObjectPath) {

@@ -103,8 +103,9 @@ std::string PackagePathFromObjectPath(const std::string& ObjectPath);
 UClass* ConstructDynamicClass(const std::string& ObjectPath);
 
 // Loads a converted class's package: imports from its dependency list (None records dropped),
-// referenced converted classes constructed first, then the class built and initialised.
-// Null when the package path is not a converted class.
+// referenced converted classes constructed first, then the class built. Its initialiser (the
+// templates: widget trees, components, timelines) runs once, when its first instance is made
+// (UClass::PrepareForInstances). Null when the package path is not a converted class.
 UClass* LoadConvertedClassPackage(FName PackagePath);
 
 // The content loader that the engine installs: loads a content object by object path. Returns
@@ -112,6 +113,9 @@ UClass* LoadConvertedClassPackage(FName PackagePath);
 // SourcePath names the file the content comes from, for messages about its entries.
 using ContentLoaderType = std::function<UObject*(const std::string& ObjectPath)>;
 ContentLoaderType SetContentLoader(ContentLoaderType Loader, std::string SourcePath = {});
+// The loader installed, and the file its content comes from. Engine state (Launch/EngineState.h).
+ContentLoaderType& ContentLoader();
+std::string& ContentSourcePath();
 
 // Loads an object by object path: converted classes first, then content. Null (with a
 // warning) when nothing of that path exists.

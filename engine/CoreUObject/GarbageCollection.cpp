@@ -1,56 +1,43 @@
 #include "CoreUObject/GarbageCollection.h"
 
-#include <unordered_map>
-#include <utility>
-
 #include "Core/Log.h"
 #include "CoreUObject/Class.h"
 #include "CoreUObject/Property.h"
 
 namespace {
 
-bool GCollectionRequested = true;
-uint64 GCollectionCount = 0;
-int32 GGuardDepth = 0;
-
-// Never destroyed: holders with static storage deregister during exit.
+// Never destroyed: holders with static storage deregister during exit. Not engine state: the
+// engine state's own parts (the viewport, the engine) register here while it is being made.
 TArray<FGCObject*>& Holders() {
   static auto* const List = new TArray<FGCObject*>;
   return *List;
 }
 
-// Where a type's reflected object references are: single references and arrays of them, by
-// byte position, nested structs included.
-struct FReferenceLayout {
-  TArray<int32> Single;
-  TArray<std::pair<int32, const FArrayProperty*>> Arrays;
-};
-
-void AppendReferences(const UStruct& Type, int32 Base, FReferenceLayout& Layout) {
-  for (const FProperty* Property : Type.AllProperties()) {
-    for (int32 Element = 0; Element < Property->ArrayDim; ++Element) {
-      const int32 Offset = Base + Property->GetOffset() + Element * Property->GetElementSize();
-      if (dynamic_cast<const FObjectProperty*>(Property)) {
-        Layout.Single.push_back(Offset);
-      } else if (const auto* Array = dynamic_cast<const FArrayProperty*>(Property);
-                 Array && dynamic_cast<const FObjectProperty*>(Array->Inner.get())) {
-        Layout.Arrays.emplace_back(Offset, Array);
-      } else if (const auto* Struct = dynamic_cast<const FStructProperty*>(Property);
-                 Struct && Struct->Struct) {
-        AppendReferences(*Struct->Struct, Offset, Layout);
-      }
-    }
-  }
-}
-
 // One collection: the mark from the roots, then the clearing of references to what goes, then
-// the sweep.
+// the sweep. It works in the buffers that the collector keeps from run to run.
 class FCollection {
  public:
-  FCollection() : Array(FObjectArray::Get()), States(size_t(Array.Num()), Unknown) {}
+  using EState = FGarbageCollectorState::EObjectState;
+  static constexpr EState Unknown = EState::Unknown;
+  static constexpr EState Alive = EState::Alive;
+  static constexpr EState Killed = EState::Killed;
+  static constexpr EState Reachable = EState::Reachable;
+
+  explicit FCollection(FGarbageCollectorState::FBuffers& InBuffers)
+      : Array(FObjectArray::Get()),
+        States(InBuffers.States),
+        Stack(InBuffers.Stack),
+        ObjectsToClear(InBuffers.ObjectsToClear),
+        HoldersToClear(InBuffers.HoldersToClear),
+        Doomed(InBuffers.Doomed) {
+    States.assign(size_t(Array.Num()), Unknown);
+    Stack.clear();
+    ObjectsToClear.clear();
+    HoldersToClear.clear();
+    Doomed.clear();
+  }
 
   int32 Run() {
-    IndexDefaultSubobjects();
     MarkRoots();
     while (!Stack.empty()) {
       UObject* Object = Stack.back();
@@ -62,15 +49,13 @@ class FCollection {
   }
 
  private:
-  enum EState : uint8 { Unknown, Alive, Killed, Reachable };
-
   // Marks what it is given and notes whether the holder refers to something being killed, or to
   // something it does not keep alive.
   class FMarker final : public FReferenceCollector {
    public:
     explicit FMarker(FCollection& InOwner) : Owner(InOwner) {}
     void AddReferencedObject(UObject*& Object) override {
-      if (!Object) return;
+      if (!Object || Owner.StateOf(*Object) == Reachable) return;
       if (Owner.IsKilled(*Object)) {
         bNeedsClearing = true;
       } else {
@@ -133,21 +118,13 @@ class FCollection {
     if (!IsKilled(Object)) Mark(Object);
   }
 
-  void IndexDefaultSubobjects() {
-    for (int32 Index = 0; Index < Array.Num(); ++Index) {
-      UObject* Object = Array.At(Index);
-      if (Object && Object->HasAnyFlags(RF_DefaultSubObject) && Object->GetOuter()) {
-        DefaultSubobjects[Object->GetOuter()].push_back(Object);
-      }
-    }
-  }
-
   void MarkRoots() {
     for (int32 Index = 0; Index < Array.Num(); ++Index) {
       UObject* Object = Array.At(Index);
       if (!Object) continue;
       // Objects that the collector did not allocate are not its to free.
-      if (Object->IsRooted() || !Object->IsCollectable() || Object->IsA(UField::StaticClass())) {
+      const UClass* Class = Object->GetClass();
+      if (Object->IsRooted() || !Object->IsCollectable() || (Class && Class->MakesTypes())) {
         MarkRoot(*Object);
       }
     }
@@ -158,28 +135,24 @@ class FCollection {
     }
   }
 
-  const FReferenceLayout& References(const UClass* Class) {
-    auto [It, bInserted] = LayoutByClass.try_emplace(Class);
-    if (bInserted && Class) AppendReferences(*Class, 0, It->second);
-    return It->second;
-  }
-
   // Every reference of the object: outer, reflected properties, native links.
-  void ForEachReference(UObject& Object, FReferenceCollector& Collector) {
+  static void ForEachReference(UObject& Object, FReferenceCollector& Collector) {
     UObject* Outer = Object.GetOuter();
     Collector.AddReferencedObject(Outer);
-    uint8* Base = reinterpret_cast<uint8*>(&Object);
-    const FReferenceLayout& Layout = References(Object.GetClass());
-    for (const int32 Offset : Layout.Single) {
-      Collector.AddReferencedObject(*reinterpret_cast<UObject**>(Base + Offset));
-    }
-    // The array property works on its container: the position is the array's own, so the
-    // container is the array's start less the property's offset.
-    for (const auto& [Offset, Array] : Layout.Arrays) {
-      uint8* Container = Base + Offset - Array->GetOffset();
-      for (int32 Index = 0, Count = Array->Num(Container); Index < Count; ++Index) {
-        Collector.AddReferencedObject(
-            *static_cast<UObject**>(Array->GetElementPtr(Container, Index)));
+    if (const UClass* Class = Object.GetClass()) {
+      uint8* Base = reinterpret_cast<uint8*>(&Object);
+      const FReferenceLayout& Layout = Class->GetReferenceLayout();
+      for (const int32 Offset : Layout.Single) {
+        Collector.AddReferencedObject(*reinterpret_cast<UObject**>(Base + Offset));
+      }
+      // The array property works on its container: the position is the array's own, so the
+      // container is the array's start less the property's offset.
+      for (const auto& [Offset, Array] : Layout.Arrays) {
+        uint8* Container = Base + Offset - Array->GetOffset();
+        for (int32 Index = 0, Count = Array->Num(Container); Index < Count; ++Index) {
+          Collector.AddReferencedObject(
+              *static_cast<UObject**>(Array->GetElementPtr(Container, Index)));
+        }
       }
     }
     Object.ReportNativeReferences(Collector);
@@ -188,8 +161,10 @@ class FCollection {
   void Traverse(UObject& Object) {
     FMarker Marker(*this);
     ForEachReference(Object, Marker);
-    if (auto It = DefaultSubobjects.find(&Object); It != DefaultSubobjects.end()) {
-      for (UObject* Subobject : It->second) Marker.AddReferencedObject(Subobject);
+    for (UObject* Subobject = Object.GetFirstDefaultSubobject(); Subobject;
+         Subobject = Subobject->GetNextDefaultSubobject()) {
+      UObject* Reference = Subobject;
+      Marker.AddReferencedObject(Reference);
     }
     if (Marker.bNeedsClearing) ObjectsToClear.push_back(&Object);
   }
@@ -203,7 +178,6 @@ class FCollection {
   }
 
   int32 Sweep() {
-    TArray<UObject*> Doomed;
     for (size_t Index = 0; Index < States.size(); ++Index) {
       UObject* Object = Array.At(int32(Index));
       if (Object && States[Index] != Reachable) Doomed.push_back(Object);
@@ -214,13 +188,12 @@ class FCollection {
   }
 
   FObjectArray& Array;
-  TArray<EState> States;
+  TArray<EState>& States;
   EState NewObjectState = Reachable;
-  TArray<UObject*> Stack;
-  TArray<UObject*> ObjectsToClear;
-  TArray<FGCObject*> HoldersToClear;
-  std::unordered_map<const UObject*, TArray<UObject*>> DefaultSubobjects;
-  std::unordered_map<const UClass*, FReferenceLayout> LayoutByClass;
+  TArray<UObject*>& Stack;
+  TArray<UObject*>& ObjectsToClear;
+  TArray<FGCObject*>& HoldersToClear;
+  TArray<UObject*>& Doomed;
 };
 
 }  // namespace
@@ -234,27 +207,27 @@ FGCObject::~FGCObject() {
 }
 
 FGarbageCollectionGuard::FGarbageCollectionGuard() {
-  ++GGuardDepth;
+  ++FGarbageCollectorState::Get().GuardDepth;
 }
 
 FGarbageCollectionGuard::~FGarbageCollectionGuard() {
-  --GGuardDepth;
+  --FGarbageCollectorState::Get().GuardDepth;
 }
 
 bool IsGarbageCollectionLocked() {
-  return GGuardDepth > 0;
+  return FGarbageCollectorState::Get().GuardDepth > 0;
 }
 
 void RequestGarbageCollection() {
-  GCollectionRequested = true;
+  FGarbageCollectorState::Get().bCollectionRequested = true;
 }
 
 bool IsGarbageCollectionRequested() {
-  return GCollectionRequested;
+  return FGarbageCollectorState::Get().bCollectionRequested;
 }
 
 uint64 GetGarbageCollectionCount() {
-  return GCollectionCount;
+  return FGarbageCollectorState::Get().CollectionCount;
 }
 
 int32 CollectGarbage() {
@@ -263,10 +236,16 @@ int32 CollectGarbage() {
            "Garbage collection refused inside a handler; it runs at the next safe point");
     return -1;
   }
-  GCollectionRequested = false;
-  // Objects created while the collection runs (none should be) are left for the next one.
-  const int32 Freed = FCollection().Run();
-  if (Freed > 0) ++GCollectionCount;
+  FGarbageCollectorState& State = FGarbageCollectorState::Get();
+  State.bCollectionRequested = false;
+  // Objects created while the collection runs (none should be) are left for the next one; a
+  // collection asked for from inside this one (a BeginDestroy) is refused, as in a handler.
+  int32 Freed = 0;
+  {
+    const FGarbageCollectionGuard NoCollectionInsideTheCollection;
+    Freed = FCollection(State.Buffers).Run();
+  }
+  if (Freed > 0) ++State.CollectionCount;
   UE_LOG("LogGarbage", ELogVerbosity::Verbose, "Collected {} objects", Freed);
   return Freed;
 }

@@ -77,6 +77,28 @@ bool IsGarbageCollectionRequested();
 // How many collections have freed objects: a cache of raw object pointers is stale once it moves.
 uint64 GetGarbageCollectionCount();
 
+// The collector's run-time state. Engine state (Launch/EngineState.h).
+struct FGarbageCollectorState {
+  static FGarbageCollectorState& Get();
+
+  enum class EObjectState : uint8 { Unknown, Alive, Killed, Reachable };
+  // A collection's working lists, kept from run to run so that a collection allocates nothing
+  // once they have grown to the number of objects.
+  struct FBuffers {
+    TArray<EObjectState> States;
+    TArray<UObject*> Stack;
+    TArray<UObject*> ObjectsToClear;
+    TArray<FGCObject*> HoldersToClear;
+    TArray<UObject*> Doomed;
+  };
+
+  // The first frame's end collects whatever static registration left behind.
+  bool bCollectionRequested = true;
+  uint64 CollectionCount = 0;
+  int32 GuardDepth = 0;
+  FBuffers Buffers;
+};
+
 // Frees every object that is not reachable, now. Refused while a guard exists (the request
 // stays for the next safe point). Returns the number of objects freed, or -1 when refused.
 int32 CollectGarbage();

@@ -7,7 +7,22 @@
 
 namespace {
 
-// Entry 0 is the empty text (None). Entries are never removed, so views stay valid.
+// Hash and equality of texts that ignore ASCII letter case, with no lowered copy.
+struct FCaseInsensitiveHash {
+  size_t operator()(std::string_view Text) const noexcept {
+    uint64 Hash = 14695981039346656037ull;  // FNV-1a
+    for (const char C : Text) Hash = (Hash ^ uint8(FoldAsciiCase(C))) * 1099511628211ull;
+    return size_t(Hash);
+  }
+};
+struct FCaseInsensitiveEqual {
+  bool operator()(std::string_view A, std::string_view B) const noexcept {
+    return EqualsIgnoreCase(A, B);
+  }
+};
+
+// Entry 0 is the empty text (None). Entries are never removed, so the views that key the
+// indices stay valid.
 class FNameTable {
  public:
   static FNameTable& Get() {
@@ -15,16 +30,29 @@ class FNameTable {
     return Table;
   }
 
-  uint32 Find(std::string_view Text, bool bAdd, bool bCaseSensitive) {
+  // The comparison entry (any spelling) and the display entry (this spelling) of the text;
+  // false when it is not there and may not be added. A spelling met before is found by one
+  // exact lookup.
+  bool Find(std::string_view Text, bool bAdd, uint32& OutComparison, uint32& OutDisplay) {
     std::lock_guard Lock(Mutex);
-    std::string Key = bCaseSensitive ? std::string(Text) : ToLowerAscii(Text);
-    auto& Index = bCaseSensitive ? DisplayIndices : ComparisonIndices;
-    if (auto It = Index.find(Key); It != Index.end()) return It->second;
-    if (!bAdd) return UINT32_MAX;
-    Entries.emplace_back(bCaseSensitive ? std::move(Key) : std::string(Text));
-    uint32 NewIndex = uint32(Entries.size() - 1);
-    Index.emplace(bCaseSensitive ? Entries.back() : ToLowerAscii(Text), NewIndex);
-    return NewIndex;
+    if (auto Display = DisplayIndices.find(Text); Display != DisplayIndices.end()) {
+      OutDisplay = Display->second.Display;
+      OutComparison = Display->second.Comparison;
+      return true;
+    }
+    auto Comparison = ComparisonIndices.find(Text);
+    if (Comparison == ComparisonIndices.end()) {
+      if (!bAdd) return false;
+      const uint32 NewIndex = Add(Text);
+      Comparison = ComparisonIndices.emplace(Entries.back(), NewIndex).first;
+      DisplayIndices.emplace(Entries.back(), FSpelling{NewIndex, NewIndex});
+      OutComparison = OutDisplay = NewIndex;
+      return true;
+    }
+    OutComparison = Comparison->second;
+    OutDisplay = Add(Text);
+    DisplayIndices.emplace(Entries.back(), FSpelling{OutDisplay, OutComparison});
+    return true;
   }
 
   std::string_view Text(uint32 Index) {
@@ -34,14 +62,27 @@ class FNameTable {
 
  private:
   FNameTable() {
+    // Room for the names a start makes, so that interning them grows no index.
+    constexpr size_t ExpectedNames = 8192;
+    ComparisonIndices.reserve(ExpectedNames);
+    DisplayIndices.reserve(ExpectedNames);
     Entries.emplace_back();
-    ComparisonIndices.emplace("", 0);
-    DisplayIndices.emplace("", 0);
+    ComparisonIndices.emplace(Entries.back(), 0);
+    DisplayIndices.emplace(Entries.back(), FSpelling{0, 0});
+  }
+  uint32 Add(std::string_view Text) {
+    Entries.emplace_back(Text);
+    return uint32(Entries.size() - 1);
   }
   std::mutex Mutex;
   std::deque<std::string> Entries;
-  std::unordered_map<std::string, uint32> ComparisonIndices;
-  std::unordered_map<std::string, uint32> DisplayIndices;
+  std::unordered_map<std::string_view, uint32, FCaseInsensitiveHash, FCaseInsensitiveEqual>
+      ComparisonIndices;
+  struct FSpelling {
+    uint32 Display;
+    uint32 Comparison;
+  };
+  std::unordered_map<std::string_view, FSpelling> DisplayIndices;
 };
 
 constexpr int32 MaxSuffixDigits = 10;
@@ -70,19 +111,16 @@ FName::FName(std::string_view Text, EFindName FindType) {
   const int32 Suffix = ParseNameNumberSuffix(Text.data(), int32(Text.size()));
   std::string_view Plain = Text;
   if (Suffix != 0) Plain = Text.substr(0, Text.rfind('_'));
-  FNameTable& Table = FNameTable::Get();
-  const uint32 Comparison = Table.Find(Plain, FindType == FNAME_Add, false);
-  if (Comparison == UINT32_MAX) return;
+  uint32 Comparison = 0, Display = 0;
+  if (!FNameTable::Get().Find(Plain, FindType == FNAME_Add, Comparison, Display)) return;
   ComparisonIndex = Comparison;
-  DisplayIndex = Table.Find(Plain, true, true);
+  DisplayIndex = Display;
   Number = Suffix;
 }
 
 FName::FName(std::string_view PlainName, int32 InNumber) {
   if (!PlainName.empty()) {
-    FNameTable& Table = FNameTable::Get();
-    ComparisonIndex = Table.Find(PlainName, true, false);
-    DisplayIndex = Table.Find(PlainName, true, true);
+    FNameTable::Get().Find(PlainName, true, ComparisonIndex, DisplayIndex);
   }
   Number = InNumber;
 }

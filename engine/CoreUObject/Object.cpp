@@ -89,18 +89,59 @@ UObject::UObject() {
   }
   FObjectArray::Get().Add(this);
   FObjectArray::Get().AddToHash(this);
+  LinkDefaultSubobject();
   RequestGarbageCollection();
 }
 
 UObject::~UObject() {
+  UnlinkDefaultSubobject();
+  // Subobjects that outlive their outer (the collector frees in any order) leave no link to it.
+  for (UObject* Subobject = FirstDefaultSubobject; Subobject;) {
+    UObject* Next = Subobject->NextDefaultSubobject;
+    Subobject->NextDefaultSubobject = nullptr;
+    Subobject->bLinkedAsDefaultSubobject = false;
+    Subobject = Next;
+  }
   FObjectArray::Get().RemoveFromHash(this);
   FObjectArray::Get().Remove(this);
 }
 
+void UObject::LinkDefaultSubobject() {
+  if (bLinkedAsDefaultSubobject || !HasAnyFlags(RF_DefaultSubObject) || !OuterPrivate) return;
+  NextDefaultSubobject = OuterPrivate->FirstDefaultSubobject;
+  OuterPrivate->FirstDefaultSubobject = this;
+  bLinkedAsDefaultSubobject = true;
+}
+
+void UObject::UnlinkDefaultSubobject() {
+  if (!bLinkedAsDefaultSubobject) return;
+  for (UObject** Link = &OuterPrivate->FirstDefaultSubobject; *Link;
+       Link = &(*Link)->NextDefaultSubobject) {
+    if (*Link == this) {
+      *Link = NextDefaultSubobject;
+      break;
+    }
+  }
+  NextDefaultSubobject = nullptr;
+  bLinkedAsDefaultSubobject = false;
+}
+
+void UObject::SetFlags(uint32 Flags) {
+  ObjectFlags |= Flags;
+  LinkDefaultSubobject();
+}
+
+void UObject::ClearFlags(uint32 Flags) {
+  ObjectFlags &= ~Flags;
+  if (!HasAnyFlags(RF_DefaultSubObject)) UnlinkDefaultSubobject();
+}
+
 void UObject::LowLevelRename(FName NewName, UObject* NewOuter) {
   FObjectArray::Get().RemoveFromHash(this);
+  UnlinkDefaultSubobject();
   NamePrivate = NewName;
   OuterPrivate = NewOuter;
+  LinkDefaultSubobject();
   FObjectArray::Get().AddToHash(this);
 }
 

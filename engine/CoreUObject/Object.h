@@ -53,10 +53,14 @@ class UObject {
   FName GetFName() const { return NamePrivate; }
   std::string GetName() const { return NamePrivate.ToString(); }
   uint32 GetFlags() const { return ObjectFlags; }
-  void SetFlags(uint32 Flags) { ObjectFlags |= Flags; }
-  void ClearFlags(uint32 Flags) { ObjectFlags &= ~Flags; }
+  void SetFlags(uint32 Flags);
+  void ClearFlags(uint32 Flags);
   bool HasAnyFlags(uint32 Flags) const { return (ObjectFlags & Flags) != 0; }
   int32 GetUniqueID() const { return InternalIndex; }
+  // The first of the default subobjects (RF_DefaultSubObject) that the object is the outer of;
+  // each one leads to the next.
+  UObject* GetFirstDefaultSubobject() const { return FirstDefaultSubobject; }
+  UObject* GetNextDefaultSubobject() const { return NextDefaultSubobject; }
 
   bool IsPendingKill() const { return bPendingKill; }
   // Marks the object for destruction; the garbage collector frees it at the next safe point,
@@ -106,6 +110,9 @@ class UObject {
                                        UObject*, FName, uint32);
   friend void StaticFreeObject(UObject*);
   friend struct FCoreClassBootstrap;
+  // Enters the object in its outer's default subobjects, or takes it out.
+  void LinkDefaultSubobject();
+  void UnlinkDefaultSubobject();
 
   UClass* ClassPrivate = nullptr;
   UObject* OuterPrivate = nullptr;
@@ -115,6 +122,9 @@ class UObject {
   bool bPendingKill = false;
   bool bRooted = false;
   uint16 AllocationAlignment = 0;  // nonzero when allocated by StaticAllocateObject
+  bool bLinkedAsDefaultSubobject = false;
+  UObject* FirstDefaultSubobject = nullptr;
+  UObject* NextDefaultSubobject = nullptr;
 };
 
 // Not null and not marked for destruction.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Core/Snapshot.h"
 #include "CoreUObject/GarbageCollection.h"
 #include "Engine/TimelineComponent.h"
 #include "Engine/World.h"
@@ -92,15 +93,17 @@ void AActor::BeginPlay() {
   for (UActorComponent* Component : Components) {
     if (IsValid(Component) && !Component->bHasBegunPlay) Component->BeginPlay();
   }
-  if (UFunction* Event = FindFunction(FName("ReceiveBeginPlay"))) ProcessEvent(Event, nullptr);
+  static const FName ReceiveBeginPlay("ReceiveBeginPlay");
+  if (UFunction* Event = FindFunction(ReceiveBeginPlay)) ProcessEvent(Event, nullptr);
 }
 
 void AActor::Tick(float DeltaSeconds) {
-  if (UFunction* Event = FindFunction(FName("ReceiveTick"))) {
+  static const FName ReceiveTick("ReceiveTick");
+  if (UFunction* Event = FindFunction(ReceiveTick)) {
     float Parms = DeltaSeconds;
     ProcessEvent(Event, &Parms);
   }
-  const TArray<UActorComponent*> Components = OwnedComponents;
+  const TSnapshot<UActorComponent*> Components(OwnedComponents);
   for (UActorComponent* Component : Components) {
     if (IsValid(Component) && Component->bCanEverTick) Component->TickComponent(DeltaSeconds);
   }

@@ -105,12 +105,14 @@ bool FAssetCatalogue::LoadFromFile(const std::string& Path) {
     UE_LOG("LogAssets", ELogVerbosity::Error, "{}: expected {{\"assets\": {{...}}}}", Path);
     return false;
   }
+  json& Assets = Root["assets"];
   std::unordered_map<std::string, json> Read;
-  for (const auto& [ObjectPath, Entry] : Root["assets"].items()) {
+  Read.reserve(Assets.size());
+  for (auto& [ObjectPath, Entry] : Assets.items()) {
     const bool bPathOk = !PackagePathFromObjectPath(ObjectPath).empty();
-    const bool bClassOk = Entry.is_object() && Entry.contains("class") &&
-                          Entry["class"].is_string() &&
-                          FindContentClass(Entry["class"].get<std::string>());
+    const auto Class = Entry.is_object() ? Entry.find("class") : Entry.end();
+    const bool bClassOk = Class != Entry.end() && Class->is_string() &&
+                          FindContentClass(Class->get_ref<const std::string&>());
     if (!bPathOk || !bClassOk) {
       UE_LOG("LogAssets", ELogVerbosity::Error, "{}: asset '{}': {}", Path, ObjectPath,
              bPathOk ? "unknown or missing class" : "not an object path");
@@ -125,7 +127,8 @@ bool FAssetCatalogue::LoadFromFile(const std::string& Path) {
              "clicked",
              Path, ObjectPath);
     }
-    Read.emplace(ObjectPath, Entry);
+    // The parsed entry is moved, not copied: the document is thrown away after.
+    Read.emplace(ObjectPath, std::move(Entry));
   }
   Entries = std::move(Read);
   return true;

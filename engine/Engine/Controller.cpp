@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Core/Log.h"
+#include "Core/Snapshot.h"
 #include "CoreUObject/GarbageCollection.h"
 #include "Engine/Engine.h"
 #include "Engine/HUD.h"
@@ -117,8 +118,7 @@ void APlayerController::ProcessPlayerInput(float) {
     PlayerInput->DiscardMouseMovement();
   }
   std::erase_if(CurrentInputStack, [](UInputComponent* C) { return !IsValid(C); });
-  const TArray<UInputComponent*> Stack = CurrentInputStack;
-  for (UInputComponent* Input : Stack) {
+  for (UInputComponent* Input : TSnapshot<UInputComponent*>(CurrentInputStack)) {
     for (FInputAxisBinding& Binding : Input->AxisBindings) {
       Binding.AxisValue = PlayerInput->GetAxisValue(Binding.AxisName);
       float Parms = Binding.AxisValue;

@@ -1,5 +1,6 @@
 #include "Engine/Engine.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -237,6 +238,12 @@ void FEngine::CollectGarbage() {
     return;
   }
   if (::CollectGarbage() >= 0) LastCollectionFrame = FrameNumber;
+}
+
+bool FEngine::AddHooksOnce(std::string_view Module) {
+  if (std::ranges::find(HookedModules, Module) != HookedModules.end()) return false;
+  HookedModules.emplace_back(Module);
+  return true;
 }
 
 void FEngine::AddReferencedObjects(FReferenceCollector& Collector) {

@@ -100,6 +100,8 @@ class FEngine : public FGCObject {
   std::vector<std::function<void(float)>> PreWorldTick;
   std::vector<std::function<void(float)>> PostWorldTick;
   std::vector<std::function<void(UWorld*)>> WorldCleanup;
+  // A module adds its hooks once: true the first time it is asked for that module, then false.
+  bool AddHooksOnce(std::string_view Module);
 
   // The engine's own references: the world, the settings, the loaded content.
   void AddReferencedObjects(FReferenceCollector& Collector) override;
@@ -137,4 +139,6 @@ class FEngine : public FGCObject {
   FChangeTrace ChangeTrace;
   TArray<FInputAxisKeyMapping> InputAxisMappings;
   TWeakObjectPtr<UObject> GameUserSettings;
+  // The modules whose hooks are in the hook lists.
+  std::vector<std::string> HookedModules;
 };

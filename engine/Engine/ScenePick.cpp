@@ -125,9 +125,13 @@ FProjectedPoint ProjectWorldToScreen(const FSceneView& View, const FVector& Worl
 
 namespace {
 // World transforms of one actor's components: where each parent holds its children is computed
-// once, not once per child.
+// once, not once per child. The parents' buffer is kept from pick to pick.
 class FActorTransforms {
  public:
+  FActorTransforms() { Parents.clear(); }
+  ~FActorTransforms() { Parents.clear(); }
+  FActorTransforms(const FActorTransforms&) = delete;
+  FActorTransforms& operator=(const FActorTransforms&) = delete;
   void Reset() { Parents.clear(); }
   FComponentTransform Get(const USceneComponent& Component) {
     const USceneComponent* Parent = Component.GetAttachParent();
@@ -140,7 +144,12 @@ class FActorTransforms {
   }
 
  private:
-  TArray<std::pair<const USceneComponent*, FComponentTransform>> Parents;
+  using FParents = TArray<std::pair<const USceneComponent*, FComponentTransform>>;
+  static FParents& Buffer() {
+    thread_local FParents Kept;
+    return Kept;
+  }
+  FParents& Parents = Buffer();
 };
 }  // namespace
 

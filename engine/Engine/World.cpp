@@ -1,6 +1,7 @@
 #include "Engine/World.h"
 
 #include "Core/Log.h"
+#include "Core/Snapshot.h"
 #include "CoreUObject/GarbageCollection.h"
 #include "Engine/ComponentDelegateBinding.h"
 #include "Engine/Controller.h"
@@ -112,12 +113,11 @@ void UWorld::BeginPlay() {
 void UWorld::Tick(float DeltaSeconds) {
   DeltaTimeSeconds = DeltaSeconds;
   TimeSeconds += DeltaSeconds;
-  for (APlayerController* Player : TArray<APlayerController*>(PlayerControllers)) {
+  for (APlayerController* Player : TSnapshot<APlayerController*>(PlayerControllers)) {
     if (IsValid(Player)) Player->PlayerTick(DeltaSeconds);
   }
   LatentActions.ProcessLatentActions(DeltaSeconds);
-  const TArray<AActor*> Snapshot = Actors;
-  for (AActor* Actor : Snapshot) {
+  for (AActor* Actor : TSnapshot<AActor*>(Actors)) {
     if (IsValid(Actor) && Actor->bCanEverTick) Actor->Tick(DeltaSeconds);
   }
 }

@@ -7,18 +7,14 @@
 
 namespace {
 void InitializeAnimationTicking() {
-  static bool bRegistered = false;
-  if (bRegistered) return;
-  bRegistered = true;
+  if (!FEngine::Get().AddHooksOnce("WidgetAnimations")) return;
   FEngine::Get().PostWorldTick.push_back(
       [](float DeltaSeconds) { TickWidgetAnimations(DeltaSeconds); });
   FEngine::Get().WorldCleanup.push_back([](UWorld*) { StopAllWidgetAnimations(); });
 }
 
 void InitializeInputRouting() {
-  static bool bRegistered = false;
-  if (bRegistered) return;
-  bRegistered = true;
+  if (!FEngine::Get().AddHooksOnce("InputRouting")) return;
   FEngine::Get().PreWorldTick.push_back([](float) { FViewportInput::Get().Tick(); });
 }
 }  // namespace

@@ -25,6 +25,18 @@ FObjectArray& FObjectArray::Get() {
   return GetEngineState().Objects;
 }
 
+FGarbageCollectorState& FGarbageCollectorState::Get() {
+  return GetEngineState().Collector;
+}
+
+ContentLoaderType& ContentLoader() {
+  return GetEngineState().ContentLoader;
+}
+
+std::string& ContentSourcePath() {
+  return GetEngineState().ContentSourcePath;
+}
+
 FEngine& FEngine::Get() {
   return GetEngineState().Engine;
 }

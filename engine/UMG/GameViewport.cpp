@@ -89,8 +89,8 @@ FVector2D FGameViewport::GetLayoutSize() const {
 
 const TArray<FArrangedWidget>& FGameViewport::ArrangeWidgets() const {
   const FEngine& Engine = FEngine::Get();
-  if (!bArrangementStale && ArrangedFrame == Engine.GetFrameNumber() &&
-      ArrangedCollection == Engine.GetCollectionCount() && ArrangedLayoutSize == GetLayoutSize()) {
+  if (!bArrangementStale && ArrangedCollection == Engine.GetCollectionCount() &&
+      ArrangedLayoutSize == GetLayoutSize()) {
     return Arrangement;
   }
   Arrangement.clear();
@@ -98,7 +98,6 @@ const TArray<FArrangedWidget>& FGameViewport::ArrangeWidgets() const {
   for (UUserWidget* Widget : GetWidgets())
     FWidgetLayout().Arrange(Widget, Screen, Widget, Arrangement);
   bArrangementStale = false;
-  ArrangedFrame = Engine.GetFrameNumber();
   ArrangedCollection = Engine.GetCollectionCount();
   ArrangedLayoutSize = Screen.Size;
   ++ArrangeCount;

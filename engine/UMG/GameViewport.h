@@ -69,9 +69,9 @@ class FGameViewport : public FGCObject {
   FVector2D LayoutToPixel(FVector2D Point) const { return Point * GetDPIScale(); }
 
   // Every placed widget of the viewport widgets, in paint order (bottom first). The screen is
-  // arranged once and reused by hit tests, hover and listings until it is stale: a widget
-  // changed (InvalidateLayout), the viewport's widgets or the resolution changed, or a new frame
-  // began or the collector ran. The reference holds until the next change.
+  // arranged once and reused by hit tests, hover and listings, across frames, until it is
+  // stale: a widget changed (InvalidateLayout), the viewport's widgets or the resolution
+  // changed, or the collector freed objects. The reference holds until the next change.
   const TArray<FArrangedWidget>& ArrangeWidgets() const;
   void InvalidateLayout() { bArrangementStale = true; }
   // How many times the screen has been arranged.
@@ -133,7 +133,6 @@ class FGameViewport : public FGCObject {
   // The last arrangement and what it was made for.
   mutable TArray<FArrangedWidget> Arrangement;
   mutable bool bArrangementStale = true;
-  mutable uint64 ArrangedFrame = 0;
   mutable uint64 ArrangedCollection = 0;
   mutable FVector2D ArrangedLayoutSize;
   mutable uint64 ArrangeCount = 0;

@@ -4,9 +4,7 @@
 #include "UMG/GameViewport.h"
 
 void InitializeUMGModule() {
-  static bool bInitialized = false;
-  if (bInitialized) return;
-  bInitialized = true;
   FEngine& Engine = FEngine::Get();
+  if (!Engine.AddHooksOnce("UMG")) return;
   Engine.WorldCleanup.push_back([](UWorld*) { FGameViewport::Get().Clear(); });
 }

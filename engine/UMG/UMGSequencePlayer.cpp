@@ -53,7 +53,7 @@ const TNativeProperty<FWidgetTransform> NativeTransformProperties[] = {
     {"RenderTransform", &UWidget::StaticClass,
      [](UObject& Object) { return static_cast<UWidget&>(Object).RenderTransform; },
      [](UObject& Object, const FWidgetTransform& Value) {
-       static_cast<UWidget&>(Object).RenderTransform = Value;
+       static_cast<UWidget&>(Object).SetRenderTransform(Value);
      }},
 };
 
@@ -74,6 +74,8 @@ std::optional<TPropertyAccess<T>> FindPropertyAccess(const TNativeProperty<T> (&
           },
           [Property](UObject& Object, const T& Value) {
             *static_cast<T*>(Property->ContainerPtrToValuePtr(&Object)) = Value;
+            // A widget's reflected value may be one that layout reads.
+            if (const auto* Visual = Cast<UVisual>(&Object)) Visual->InvalidateLayout();
           }};
     }
   }

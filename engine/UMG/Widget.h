@@ -54,7 +54,7 @@ class UWidget : public UVisual {
   ESlateVisibility GetVisibility() const { return Visibility; }
   // Visible, HitTestInvisible or SelfHitTestInvisible: the widget itself is drawn.
   bool IsVisible() const { return IsDrawnVisibility(Visibility); }
-  void SetRenderOpacity(float InOpacity) { RenderOpacity = InOpacity; }
+  void SetRenderOpacity(float InOpacity) { SetLayoutValue(RenderOpacity, InOpacity); }
   float GetRenderOpacity() const { return RenderOpacity; }
   void SetRenderTransform(const FWidgetTransform& Transform) {
     SetLayoutValue(RenderTransform, Transform);

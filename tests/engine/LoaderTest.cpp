@@ -120,6 +120,8 @@ TEST(LoaderTest, ConvertedPackageImportsItsDependenciesAndBuildsReferencedClasse
       FName("avvio_widget_C")));
   ASSERT_NE(Menu, nullptr);
   EXPECT_TRUE(Menu->HasAnyClassFlags(CLASS_Constructed));
+  // The menu's templates are built when its first instance needs them.
+  Menu->PrepareForInstances();
   EXPECT_TRUE(Menu->IsDynamicClassInitialized());
   EXPECT_EQ(LoadConvertedClassPackage(FName("/Game/NotAConvertedClass")), nullptr);
 }

@@ -28,3 +28,16 @@ TEST(NameTest, CaseInsensitiveAndNone) {
   EXPECT_NE(FName("Button_1"), FName("Button_2"));
   EXPECT_EQ(FName("testo_qualitàgrafica").ToString(), "testo_qualitàgrafica");
 }
+
+// Lookups fold ASCII letters only; every spelling keeps its own text and a find adds no name.
+TEST(NameTest, FindFoldsAsciiCaseAndKeepsEachSpelling) {
+  EXPECT_TRUE(FName("nome_mai_visto_prima", FNAME_Find).IsNone());
+  const FName First("Pulsante_Chiudimenu_Prova");
+  const FName Shouted("PULSANTE_CHIUDIMENU_PROVA", FNAME_Find);
+  EXPECT_EQ(Shouted, First);
+  EXPECT_EQ(Shouted.ToString(), "PULSANTE_CHIUDIMENU_PROVA");
+  EXPECT_EQ(FName("pulsante_chiudimenu_prova").ToString(), "pulsante_chiudimenu_prova");
+  EXPECT_EQ(First.ToString(), "Pulsante_Chiudimenu_Prova");
+  EXPECT_NE(FName("qualitàgrafica_prova"), FName("qualitÀgrafica_prova"));
+  EXPECT_EQ(FName("Qualitàgrafica_Prova"), FName("qualitàgrafica_prova"));
+}

@@ -39,9 +39,12 @@ std::vector<std::string_view> FunctionNames(const ConvertedClassDescriptor& Clas
   return Names;
 }
 
-// The class as the loader completes it: records, functions and its initializer run.
+// The class as the loader builds it and its first instance completes it: records, functions and
+// its initializer run.
 UClass* Loaded(const ConvertedClassDescriptor& Class) {
-  return LoadConvertedClassPackage(FName(Class.PackagePath));
+  UClass* Built = LoadConvertedClassPackage(FName(Class.PackagePath));
+  if (Built) Built->PrepareForInstances();
+  return Built;
 }
 
 // The menu's used assets, positions 0 to 7.

@@ -126,6 +126,8 @@ TEST_F(PanelFiguresTest, EveryPanelHasItsEventsAndBindingsByName) {
       SCOPED_TRACE(Path);
       auto* Class = Cast<UDynamicClass>(StaticLoadClass(Path));
       ASSERT_NE(Class, nullptr);
+      // The binding object is made with the templates, when the first instance needs them.
+      Class->PrepareForInstances();
       std::vector<std::string> Functions;
       for (const UFunction* Function : Class->GetOwnFunctions()) {
         Functions.push_back(Function->GetName());

@@ -316,10 +316,13 @@ TEST(AssetDependencyTableTest, UsedAssetListsFollowTheDirectLists) {
   auto* Controller = Cast<UDynamicClass>(
       LoadConvertedClassPackage(FName(avvio_controller_C::Descriptor.PackagePath)));
   ASSERT_NE(Controller, nullptr);
+  // The lists are filled when a class's first instance needs them.
+  Controller->PrepareForInstances();
   EXPECT_TRUE(Controller->UsedAssets.empty());
   auto* Menu = Cast<UDynamicClass>(
       LoadConvertedClassPackage(FName(navigazione_widget_C::Descriptor.PackagePath)));
   ASSERT_NE(Menu, nullptr);
+  Menu->PrepareForInstances();
   // Each position holds its own object, of its own class: a swapped or unloaded entry fails.
   struct FPosition {
     const char* ObjectPath;

@@ -62,6 +62,8 @@ TEST(ReflectedRecordsTest, GetterBeforeLoadYieldsTheClassThatTheLoadCompletes) {
   UClass* Loaded = LoadConvertedClassPackage(FName(a_specchiera_widget_C::Descriptor.PackagePath));
   EXPECT_EQ(Loaded, Bare);
   EXPECT_TRUE(Loaded->HasAnyClassFlags(CLASS_Constructed));
+  // Initialised once, when its first instance needs it.
+  Loaded->PrepareForInstances();
   EXPECT_TRUE(static_cast<UDynamicClass*>(Loaded)->IsDynamicClassInitialized());
   EXPECT_EQ(a_specchiera_widget_C::ConstructReflectedClass(), Bare);
   EXPECT_EQ(CountObjectsNamed("a_specchiera_widget_C"), 1);

@@ -29,6 +29,8 @@ struct FBuiltMenu {
         Variant == Walkthrough
             ? "/Game/asset_data/blueprint/navigazione/navigazione_widget.navigazione_widget_C"
             : "/Game/asset_data/blueprint/planimetria/planimetria_widget.planimetria_widget_C"));
+    // The template is built when the class's first instance needs it.
+    Class->PrepareForInstances();
     for (UObject* Subobject : Class->MiscConvertedSubobjects) {
       if (auto* Template = Cast<UWidgetTree>(Subobject)) Tree = Template;
     }
