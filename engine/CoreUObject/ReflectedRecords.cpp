@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "Core/Log.h"
 #include "CoreUObject/Package.h"
@@ -53,25 +54,26 @@ void AddNativeFunctionTable(UClass* Class, const NativeFunctionEntry* Entries, i
 
 namespace {
 // The position of a bool: the first byte that its set routine changes in a zeroed owner block.
+// The block is kept between calls and zeroed again from that byte on, since all before it is.
 bool FindBoolByte(const ReflectedPropertyRecord& Record, int32& OutOffset, uint8& OutMask) {
   if (!Record.SetBitFunc || Record.SizeOfOuter == 0) return false;
-  const std::unique_ptr<uint8[]> Scratch(new uint8[Record.SizeOfOuter]());
-  Record.SetBitFunc(Scratch.get());
+  static thread_local std::vector<uint8> ZeroedScratch;
+  if (ZeroedScratch.size() < Record.SizeOfOuter) ZeroedScratch.resize(Record.SizeOfOuter);
+  uint8* const Scratch = ZeroedScratch.data();
+  Record.SetBitFunc(Scratch);
   // Owners are large and most bytes stay zero: skip whole words first.
   size_t Index = 0;
   for (; Index + sizeof(uint64) <= Record.SizeOfOuter; Index += sizeof(uint64)) {
     uint64 Word;
-    std::memcpy(&Word, Scratch.get() + Index, sizeof(Word));
+    std::memcpy(&Word, Scratch + Index, sizeof(Word));
     if (Word != 0) break;
   }
-  for (; Index < Record.SizeOfOuter; ++Index) {
-    if (Scratch[Index] != 0) {
-      OutOffset = int32(Index);
-      OutMask = Scratch[Index];
-      return true;
-    }
-  }
-  return false;
+  while (Index < Record.SizeOfOuter && Scratch[Index] == 0) ++Index;
+  if (Index == Record.SizeOfOuter) return false;
+  OutOffset = int32(Index);
+  OutMask = Scratch[Index];
+  std::memset(Scratch + Index, 0, Record.SizeOfOuter - Index);
+  return true;
 }
 }  // namespace
 
