@@ -30,13 +30,14 @@ struct FTaggedMeshPassMembers {
 };
 
 // Reads the current actor again and, when it is valid, fetches its components tagged Tag again,
-// as the graph does before each test and each step of the inner loop.
+// as the graph does before each test and each step of the inner loop. The list is refilled in
+// its own buffer, so the refetch allocates nothing once it has held the actor's components.
 inline void FetchTaggedComponents(FTaggedMeshPassMembers& Pass, FName Tag) {
   GetArrayItemChecked(Pass.CallFunc_GetAllActorsWithTag_OutActors,
                       Pass.Temp_int_Array_Index_Variable, Pass.CallFunc_Array_Get_Item);
   if (IsValid(Pass.CallFunc_Array_Get_Item)) {
-    Pass.CallFunc_GetComponentsByTag_ReturnValue =
-        Pass.CallFunc_Array_Get_Item->GetComponentsByTag(UActorComponent::StaticClass(), Tag);
+    Pass.CallFunc_Array_Get_Item->GetComponentsByTag(UActorComponent::StaticClass(), Tag,
+                                                     Pass.CallFunc_GetComponentsByTag_ReturnValue);
   } else {
     // An actor that is gone has no components: the previous actor's are not visited again.
     Pass.CallFunc_GetComponentsByTag_ReturnValue.clear();
