@@ -59,8 +59,8 @@ void AActor::GetComponentsByTag(UClass* ComponentClass, FName Tag,
                                 TArray<UActorComponent*>& OutComponents) const {
   OutComponents.clear();
   for (UActorComponent* Component : OwnedComponents) {
-    if (IsValid(Component) && (!ComponentClass || Component->IsA(ComponentClass)) &&
-        Component->ComponentHasTag(Tag)) {
+    if (IsValid(Component) && Component->ComponentHasTag(Tag) &&
+        (!ComponentClass || Component->IsA(ComponentClass))) {
       OutComponents.push_back(Component);
     }
   }
