@@ -135,8 +135,10 @@ class FCollection {
     }
   }
 
-  // Every reference of the object: outer, reflected properties, native links.
-  static void ForEachReference(UObject& Object, FReferenceCollector& Collector) {
+  // Every reference of the object: outer, reflected properties, native links. Templated on the
+  // collector so that the final collectors' calls for the outer and the properties are direct.
+  template <typename TCollector>
+  static void ForEachReference(UObject& Object, TCollector& Collector) {
     UObject* Outer = Object.GetOuter();
     Collector.AddReferencedObject(Outer);
     if (const UClass* Class = Object.GetClass()) {
@@ -179,8 +181,8 @@ class FCollection {
 
   int32 Sweep() {
     for (size_t Index = 0; Index < States.size(); ++Index) {
-      UObject* Object = Array.At(int32(Index));
-      if (Object && States[Index] != Reachable) Doomed.push_back(Object);
+      if (States[Index] == Reachable) continue;
+      if (UObject* Object = Array.At(int32(Index))) Doomed.push_back(Object);
     }
     for (UObject* Object : Doomed) Object->BeginDestroy();
     for (UObject* Object : Doomed) StaticFreeObject(Object);
