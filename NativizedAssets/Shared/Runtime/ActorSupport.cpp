@@ -2,6 +2,7 @@
 
 #include "Engine/InputComponent.h"
 #include "Engine/MovementComponent.h"
+#include "Engine/Pawn.h"
 
 const FBoolProperty* FProtectedBoolProperty::Resolve() {
   if (UClass* Class = CachedClass.Get(); IsValid(Class) && CachedProperty) return CachedProperty;
@@ -54,4 +55,11 @@ void AddInputAxisBindings(UDynamicClass* Class, std::span<const FInputAxisBindin
     Binding->InputAxisDelegateBindings[Index].FunctionNameToBind =
         FName(Rows[Index].FunctionNameToBind);
   }
+}
+
+void AddMovementAlong(APawn& Pawn, const USceneComponent* Component,
+                      FVector (USceneComponent::*Direction)() const, const FVector& Fallback,
+                      float Value) {
+  const FVector Along = IsValid(Component) ? (Component->*Direction)() : Fallback;
+  Pawn.AddMovementInput(Along, Value, false);
 }

@@ -1,13 +1,15 @@
 #pragma once
 // What every actor-based class of the system shares: writing the engine's protected bool
-// properties by name, marking component members as natively created, and the component template
-// that the controller and the character keep on their class.
+// properties by name, marking component members as natively created, the component template
+// that the controller and the character keep on their class, and the players' movement input.
 
 #include <initializer_list>
 #include <span>
 
 #include "CoreUObject/Property.h"
 #include "Engine/ActorComponent.h"
+
+class APawn;
 
 // An engine bool property that is no accessible member, written through reflection. The site
 // remembers the declaring class (weakly) and the property once it has found them by name.
@@ -46,6 +48,12 @@ struct FInputAxisBindingRow {
 
 // The class's binding object "InputAxisDelegateBinding_1" holding the rows, in order.
 void AddInputAxisBindings(UDynamicClass* Class, std::span<const FInputAxisBindingRow> Rows);
+
+// Adds Value of the pawn's movement input along one direction of Component (its forward or
+// right vector), or along Fallback when Component is unset.
+void AddMovementAlong(APawn& Pawn, const USceneComponent* Component,
+                      FVector (USceneComponent::*Direction)() const, const FVector& Fallback,
+                      float Value);
 
 // Object flags of class-owned templates: public, transactional, archetype, loaded.
 inline constexpr uint32 ComponentTemplateObjectFlags = 0x00280029;

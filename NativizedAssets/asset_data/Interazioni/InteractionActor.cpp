@@ -9,7 +9,9 @@
 #include "Engine/BillboardComponent.h"
 #include "Engine/GameplayStatics.h"
 #include "Engine/SpotLightComponent.h"
+#include "MediaAssets/MediaPlayer.h"
 #include "MediaAssets/MediaSoundComponent.h"
+#include "MediaAssets/MediaSource.h"
 #include "Shared/Runtime/ActorSupport.h"
 #include "Shared/Runtime/EventGraph.h"
 #include "UMG/UserWidget.h"
@@ -137,6 +139,11 @@ void OpenFinishPanel(AActor* Opener, UClass* PanelClass, FHideAllMarkersMembers&
   if (!IsValid(Panel)) return;
   Panel->AddToViewport(0);
   HideAllMarkers(Opener, Members);
+}
+
+void StartVideo(UMediaSoundComponent* Sound, UMediaPlayer* Player, UFileMediaSource* Source) {
+  if (IsValid(Sound)) Sound->Start();
+  if (IsValid(Player)) Player->OpenSource(Source);
 }
 
 }  // namespace InteractionFrame

@@ -1,7 +1,8 @@
 #pragma once
 // The frame of the room's interaction actors: each class states its components, its marker
 // bindings and its event members as rows, and its handlers run over the steps shared here (the
-// flip-flop toggle, hiding every marker, opening a finish panel).
+// flip-flop toggle, outlining a pointed marker's object, hiding every marker, opening a finish
+// panel, starting a video with its sound).
 
 #include <optional>
 #include <span>
@@ -15,6 +16,9 @@
 #include "Shared/Runtime/TaggedMeshPass.h"
 
 class UDynamicClass;
+class UFileMediaSource;
+class UMediaPlayer;
+class UMediaSoundComponent;
 
 namespace InteractionFrame {
 
@@ -97,6 +101,15 @@ inline bool FlipFlop(bool& State) {
   return !bWasSet;
 }
 
+// Pointing at a marker or away from it: keeps the event's parameter in the member Kept, then
+// outlines the marker's Object (bOutline) or clears its outline, when it is set.
+inline void KeepPointingAndOutline(UPrimitiveComponent*& Kept,
+                                   UPrimitiveComponent* TouchedComponent,
+                                   UStaticMeshComponent* Object, bool bOutline) {
+  Kept = TouchedComponent;
+  if (IsValid(Object)) Object->SetRenderCustomDepth(bOutline);
+}
+
 // The working members of HideAllMarkers, kept by the classes whose click opens a panel.
 using FHideAllMarkersMembers = FTaggedMeshPassMembers;
 
@@ -107,6 +120,9 @@ using ::HideAllMarkers;
 // to the viewport at z-order 0; then, only when a panel was added, hides every marker. A class
 // that is unset or no user widget shows nothing and leaves the markers clickable.
 void OpenFinishPanel(AActor* Opener, UClass* PanelClass, FHideAllMarkersMembers& Members);
+
+// Starts the Sound and opens the Source in the Player, each when its object is valid.
+void StartVideo(UMediaSoundComponent* Sound, UMediaPlayer* Player, UFileMediaSource* Source);
 
 // The rows an interaction class does not declare: the "interazione" tag, no bindings, and an
 // initialiser that makes the binding object from the class's binding rows. A class that adds

@@ -82,8 +82,8 @@ DEFINE_INTERACTION_CLASS(cambiomateriale_C)
 void cambiomateriale_C::
     BndEvt__segnelatica_K2Node_ComponentBoundEvent_1_ComponentEndCursorOverSignature__DelegateSignature(
         UPrimitiveComponent* TouchedComponent) {
-  K2Node_ComponentBoundEvent_TouchedComponent = TouchedComponent;
-  if (IsValid(oggetto)) oggetto->SetRenderCustomDepth(false);
+  KeepPointingAndOutline(K2Node_ComponentBoundEvent_TouchedComponent, TouchedComponent, oggetto,
+                         false);
 }
 
 void cambiomateriale_C::
@@ -97,6 +97,6 @@ void cambiomateriale_C::
 void cambiomateriale_C::
     BndEvt__segnelatica_K2Node_ComponentBoundEvent_3_ComponentBeginCursorOverSignature__DelegateSignature(
         UPrimitiveComponent* TouchedComponent) {
-  K2Node_ComponentBoundEvent_TouchedComponent_2 = TouchedComponent;
-  if (IsValid(oggetto)) oggetto->SetRenderCustomDepth(true);
+  KeepPointingAndOutline(K2Node_ComponentBoundEvent_TouchedComponent_2, TouchedComponent, oggetto,
+                         true);
 }

@@ -63,13 +63,13 @@ void luceinterattiva_C::
 void luceinterattiva_C::
     BndEvt__segnaletica_K2Node_ComponentBoundEvent_6_ComponentBeginCursorOverSignature__DelegateSignature(
         UPrimitiveComponent* TouchedComponent) {
-  K2Node_ComponentBoundEvent_TouchedComponent_1 = TouchedComponent;
-  if (IsValid(oggetto)) oggetto->SetRenderCustomDepth(true);
+  KeepPointingAndOutline(K2Node_ComponentBoundEvent_TouchedComponent_1, TouchedComponent, oggetto,
+                         true);
 }
 
 void luceinterattiva_C::
     BndEvt__Segnaletica_K2Node_ComponentBoundEvent_2_ComponentEndCursorOverSignature__DelegateSignature(
         UPrimitiveComponent* TouchedComponent) {
-  K2Node_ComponentBoundEvent_TouchedComponent_2 = TouchedComponent;
-  if (IsValid(oggetto)) oggetto->SetRenderCustomDepth(false);
+  KeepPointingAndOutline(K2Node_ComponentBoundEvent_TouchedComponent_2, TouchedComponent, oggetto,
+                         false);
 }

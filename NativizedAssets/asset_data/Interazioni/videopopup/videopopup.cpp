@@ -55,18 +55,13 @@ INTERACTION_CLASS_ROWS(videopopup_C) {
 };
 DEFINE_INTERACTION_CLASS(videopopup_C)
 
-void videopopup_C::StartVideo() {
-  if (IsValid(audio)) audio->Start();
-  if (IsValid(video_player)) video_player->OpenSource(video_source);
-}
-
 void videopopup_C::ReceiveBeginPlay() {
   if (!Attivo_Sempre) {
     if (IsValid(pannello)) pannello->SetVisibility(false, false);
     return;
   }
   if (IsValid(segnaletica)) segnaletica->SetVisibility(false, false);
-  StartVideo();
+  StartVideo(audio, video_player, video_source);
 }
 
 void videopopup_C::
@@ -76,7 +71,7 @@ void videopopup_C::
   K2Node_ComponentBoundEvent_ButtonPressed = ButtonPressed;
   if (FlipFlop(Temp_bool_Variable)) {
     if (IsValid(pannello)) pannello->SetVisibility(true, false);
-    StartVideo();
+    StartVideo(audio, video_player, video_source);
     return;
   }
   if (IsValid(pannello)) pannello->SetVisibility(false, false);

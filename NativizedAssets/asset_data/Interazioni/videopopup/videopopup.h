@@ -32,8 +32,4 @@ class videopopup_C : public AActor {
   // "Attivo Sempre?": always-on mode.
   bool Attivo_Sempre = false;
   INTERACTION_CLICK_MEMBERS
-
- private:
-  // Starts the sound and opens the video in the player, each when its object is valid.
-  void StartVideo();
 };

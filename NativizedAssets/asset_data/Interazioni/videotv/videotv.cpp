@@ -57,6 +57,5 @@ DEFINE_INTERACTION_CLASS(videotv_C)
 
 void videotv_C::ReceiveBeginPlay() {
   if (IsValid(audio)) audio->SetMediaPlayer(video_player);
-  if (IsValid(audio)) audio->Start();
-  if (IsValid(video_player)) video_player->OpenSource(video_source);
+  StartVideo(audio, video_player, video_source);
 }

@@ -146,15 +146,13 @@ void navigazione_player_C::InpAxisEvt_Muovi_Avanti_Indietro_K2Node_InputAxisEven
 }
 
 void navigazione_player_C::ForwardMovement(float bpp__ForwardValue__pf) {
-  const FVector Direction =
-      IsValid(CapsuleComponent) ? CapsuleComponent->GetForwardVector() : FVector();
-  AddMovementInput(Direction, bpp__ForwardValue__pf, false);
+  AddMovementAlong(*this, CapsuleComponent, &USceneComponent::GetForwardVector, FVector(),
+                   bpp__ForwardValue__pf);
 }
 
 void navigazione_player_C::RightMovement(float bpp__RightValue__pf) {
-  const FVector Direction =
-      IsValid(CapsuleComponent) ? CapsuleComponent->GetRightVector() : FVector();
-  AddMovementInput(Direction, bpp__RightValue__pf, false);
+  AddMovementAlong(*this, CapsuleComponent, &USceneComponent::GetRightVector, FVector(),
+                   bpp__RightValue__pf);
 }
 
 void navigazione_player_C::LookUp(float bpp__UpValue__pf) {

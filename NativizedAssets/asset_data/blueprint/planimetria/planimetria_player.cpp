@@ -141,17 +141,15 @@ void planimetria_player_C::ReceiveTick(float bpp__DeltaSeconds__pf) {
 void planimetria_player_C::InpAxisEvt_Muovi_Destra_Sinistra_K2Node_InputAxisEvent_4(
     float bpp__AxisValue__pf) {
   K2Node_InputAxisEvent_AxisValue = bpp__AxisValue__pf;
-  USceneComponent* Root = GetRootComponent();
-  const FVector Right = IsValid(Root) ? Root->GetRightVector() : FVector(0, 1, 0);
-  AddMovementInput(Right, K2Node_InputAxisEvent_AxisValue, false);
+  AddMovementAlong(*this, GetRootComponent(), &USceneComponent::GetRightVector, FVector(0, 1, 0),
+                   K2Node_InputAxisEvent_AxisValue);
 }
 
 void planimetria_player_C::InpAxisEvt_Muovi_Avanti_Indietro_K2Node_InputAxisEvent_3(
     float bpp__AxisValue__pf) {
   K2Node_InputAxisEvent_AxisValue_1 = bpp__AxisValue__pf;
-  USceneComponent* Root = GetRootComponent();
-  const FVector Forward = IsValid(Root) ? Root->GetForwardVector() : FVector(1, 0, 0);
-  AddMovementInput(Forward, K2Node_InputAxisEvent_AxisValue_1, false);
+  AddMovementAlong(*this, GetRootComponent(), &USceneComponent::GetForwardVector, FVector(1, 0, 0),
+                   K2Node_InputAxisEvent_AxisValue_1);
 }
 
 void planimetria_player_C::InpAxisEvt_Zoom_K2Node_InputAxisEvent_2(float bpp__AxisValue__pf) {
