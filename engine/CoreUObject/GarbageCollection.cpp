@@ -1,5 +1,7 @@
 #include "CoreUObject/GarbageCollection.h"
 
+#include <span>
+
 #include "Core/Log.h"
 #include "CoreUObject/Class.h"
 #include "CoreUObject/Property.h"
@@ -31,6 +33,7 @@ class FCollection {
         HoldersToClear(InBuffers.HoldersToClear),
         Doomed(InBuffers.Doomed) {
     States.assign(size_t(Array.Num()), Unknown);
+    StateView = States;
     Stack.clear();
     ObjectsToClear.clear();
     HoldersToClear.clear();
@@ -88,13 +91,13 @@ class FCollection {
   // Objects made after the collection began (none should be) count as reachable.
   EState& StateOf(const UObject& Object) {
     const size_t Index = size_t(Object.GetUniqueID());
-    if (Index < States.size()) return States[Index];
+    if (Index < StateView.size()) return StateView[Index];
     NewObjectState = Reachable;
     return NewObjectState;
   }
   bool IsReachable(const UObject& Object) const {
     const size_t Index = size_t(Object.GetUniqueID());
-    return Index >= States.size() || States[Index] == Reachable;
+    return Index >= StateView.size() || StateView[Index] == Reachable;
   }
 
   // Marked for destruction, or inside something that is.
@@ -135,8 +138,10 @@ class FCollection {
     }
   }
 
-  // Every reference of the object: outer, reflected properties, native links.
-  static void ForEachReference(UObject& Object, FReferenceCollector& Collector) {
+  // Every reference of the object: outer, reflected properties, native links. Templated on the
+  // collector so that the final collectors' calls for the outer and the properties are direct.
+  template <typename TCollector>
+  static void ForEachReference(UObject& Object, TCollector& Collector) {
     UObject* Outer = Object.GetOuter();
     Collector.AddReferencedObject(Outer);
     if (const UClass* Class = Object.GetClass()) {
@@ -179,8 +184,8 @@ class FCollection {
 
   int32 Sweep() {
     for (size_t Index = 0; Index < States.size(); ++Index) {
-      UObject* Object = Array.At(int32(Index));
-      if (Object && States[Index] != Reachable) Doomed.push_back(Object);
+      if (States[Index] == Reachable) continue;
+      if (UObject* Object = Array.At(int32(Index))) Doomed.push_back(Object);
     }
     for (UObject* Object : Doomed) Object->BeginDestroy();
     for (UObject* Object : Doomed) StaticFreeObject(Object);
@@ -189,6 +194,8 @@ class FCollection {
 
   FObjectArray& Array;
   TArray<EState>& States;
+  // The states as the walk reads them: their count is fixed for the whole collection.
+  std::span<EState> StateView;
   EState NewObjectState = Reachable;
   TArray<UObject*>& Stack;
   TArray<UObject*>& ObjectsToClear;

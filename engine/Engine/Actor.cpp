@@ -51,13 +51,19 @@ void AActor::RegisterAllComponents() {
 
 TArray<UActorComponent*> AActor::GetComponentsByTag(UClass* ComponentClass, FName Tag) const {
   TArray<UActorComponent*> Result;
+  GetComponentsByTag(ComponentClass, Tag, Result);
+  return Result;
+}
+
+void AActor::GetComponentsByTag(UClass* ComponentClass, FName Tag,
+                                TArray<UActorComponent*>& OutComponents) const {
+  OutComponents.clear();
   for (UActorComponent* Component : OwnedComponents) {
-    if (IsValid(Component) && (!ComponentClass || Component->IsA(ComponentClass)) &&
-        Component->ComponentHasTag(Tag)) {
-      Result.push_back(Component);
+    if (IsValid(Component) && Component->ComponentHasTag(Tag) &&
+        (!ComponentClass || Component->IsA(ComponentClass))) {
+      OutComponents.push_back(Component);
     }
   }
-  return Result;
 }
 
 UActorComponent* AActor::FindComponentByClass(UClass* ComponentClass) const {

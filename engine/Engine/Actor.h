@@ -26,6 +26,10 @@ class AActor : public UObject {
   // Components of the class (or derived) that carry the tag.
   // Spawn (creation) order; nothing for None; components pending kill are left out.
   TArray<UActorComponent*> GetComponentsByTag(UClass* ComponentClass, FName Tag) const;
+  // The same components written into OutComponents, which keeps its buffer: a caller that asks
+  // again and again allocates only when the list grows past what it held.
+  void GetComponentsByTag(UClass* ComponentClass, FName Tag,
+                          TArray<UActorComponent*>& OutComponents) const;
   UActorComponent* FindComponentByClass(UClass* ComponentClass) const;
   // A subobject created by this actor's constructor, found by name.
   UObject* GetDefaultSubobjectByName(FName Name) const;

@@ -53,6 +53,6 @@ void GameplayStatics::GetAllActorsWithTag(const UObject* WorldContextObject, FNa
                                           TArray<AActor*>& OutActors) {
   OutActors.clear();
   if (UWorld* World = GetWorldFromContextObject(WorldContextObject)) {
-    OutActors = World->GetActorsWithTag(Tag);
+    World->GetActorsWithTag(Tag, OutActors);
   }
 }

@@ -72,10 +72,15 @@ void UWorld::RemoveActor(AActor* Actor) {
 
 TArray<AActor*> UWorld::GetActorsWithTag(FName Tag) const {
   TArray<AActor*> Result;
-  for (AActor* Actor : Actors) {
-    if (IsValid(Actor) && Actor->ActorHasTag(Tag)) Result.push_back(Actor);
-  }
+  GetActorsWithTag(Tag, Result);
   return Result;
+}
+
+void UWorld::GetActorsWithTag(FName Tag, TArray<AActor*>& OutActors) const {
+  OutActors.clear();
+  for (AActor* Actor : Actors) {
+    if (IsValid(Actor) && Actor->ActorHasTag(Tag)) OutActors.push_back(Actor);
+  }
 }
 
 APlayerController* UWorld::GetFirstPlayerController() const {

@@ -46,6 +46,8 @@ class UWorld : public UObject {
   void RemoveActor(AActor* Actor);
   const TArray<AActor*>& GetActors() const { return Actors; }
   TArray<AActor*> GetActorsWithTag(FName Tag) const;
+  // The same actors written into OutActors, which keeps its buffer.
+  void GetActorsWithTag(FName Tag, TArray<AActor*>& OutActors) const;
 
   // Spawns the player's controller, HUD and pawn from the game mode, then begins play.
   void BeginPlay();

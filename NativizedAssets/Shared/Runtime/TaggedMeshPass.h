@@ -30,13 +30,14 @@ struct FTaggedMeshPassMembers {
 };
 
 // Reads the current actor again and, when it is valid, fetches its components tagged Tag again,
-// as the graph does before each test and each step of the inner loop.
+// as the graph does before each test and each step of the inner loop. The list is refilled in
+// its own buffer, so the refetch allocates nothing once it has held the actor's components.
 inline void FetchTaggedComponents(FTaggedMeshPassMembers& Pass, FName Tag) {
   GetArrayItemChecked(Pass.CallFunc_GetAllActorsWithTag_OutActors,
                       Pass.Temp_int_Array_Index_Variable, Pass.CallFunc_Array_Get_Item);
   if (IsValid(Pass.CallFunc_Array_Get_Item)) {
-    Pass.CallFunc_GetComponentsByTag_ReturnValue =
-        Pass.CallFunc_Array_Get_Item->GetComponentsByTag(UActorComponent::StaticClass(), Tag);
+    Pass.CallFunc_Array_Get_Item->GetComponentsByTag(UActorComponent::StaticClass(), Tag,
+                                                     Pass.CallFunc_GetComponentsByTag_ReturnValue);
   } else {
     // An actor that is gone has no components: the previous actor's are not visited again.
     Pass.CallFunc_GetComponentsByTag_ReturnValue.clear();
@@ -45,8 +46,9 @@ inline void FetchTaggedComponents(FTaggedMeshPassMembers& Pass, FName Tag) {
 
 // Visits every valid static mesh tagged Tag of every valid actor tagged "interazione" in the
 // context's world. The actors are asked for once per pass; the loop bounds are read at every
-// test, and the current actor's components are fetched again at every test and every step. The
-// members keep the last pass's values.
+// test, and the current actor's components are fetched again at every test and every step (the
+// step's fetch, which follows the test's with nothing in between, is the test's). The members
+// keep the last pass's values.
 template <typename TVisit>
 void ForEachTaggedMesh(const UObject* WorldContext, FTaggedMeshPassMembers& Pass, FName Tag,
                        TVisit&& Visit) {
@@ -67,7 +69,8 @@ void ForEachTaggedMesh(const UObject* WorldContext, FTaggedMeshPassMembers& Pass
         break;
       }
       Pass.Temp_int_Array_Index_Variable_1 = Pass.Temp_int_Loop_Counter_Variable_1;
-      FetchTaggedComponents(Pass, Tag);
+      // The step's fetch would read the same actor and components as the test's just before it:
+      // nothing runs between them, so the members already hold what it would write.
       GetArrayItemChecked(Pass.CallFunc_GetComponentsByTag_ReturnValue,
                           Pass.Temp_int_Array_Index_Variable_1, Pass.CallFunc_Array_Get_Item_1);
       GraphCast(Pass.CallFunc_Array_Get_Item_1, Pass.K2Node_DynamicCast_AsStatic_Mesh_Component,
