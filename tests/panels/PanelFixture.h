@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineFixture.h"
 #include "CoreUObject/ConvertedClasses.h"
 #include "Engine/Actor.h"
 #include "Engine/Assets.h"
@@ -18,6 +17,7 @@
 #include "UMG/TextBlock.h"
 #include "UMG/WidgetBlueprintLibrary.h"
 #include "asset_scene/modelli/FinishPanelWidget.h"
+#include "support/EngineFixture.h"
 
 namespace PanelTest {
 
@@ -44,7 +44,7 @@ inline constexpr const char* Specchiera =
     "/Game/asset_scene/modelli/a_specchiera_widget.a_specchiera_widget_C";
 
 inline constexpr const char* PanelClassPaths[] = {
-    Armadio, Comodino,     LettoMatrimoniale, LettoSingolo, Testata,
+    Armadio,  Comodino,     LettoMatrimoniale, LettoSingolo, Testata,
     Generico, Portavaligia, Scrivania,         Sedia,        Specchiera,
 };
 
@@ -102,7 +102,8 @@ class FPanelFixture : public EngineTest::FEngineFixture {
   // z-order 0, as a marker opens it.
   static UFinishPanelWidget* OpenPanel(const char* ClassPath) {
     UClass* Class = StaticLoadClass(ClassPath);
-    UFinishPanelWidget* Panel = AsFinishPanel(UWidgetBlueprintLibrary::Create(World(), Class, nullptr));
+    UFinishPanelWidget* Panel =
+        AsFinishPanel(UWidgetBlueprintLibrary::Create(World(), Class, nullptr));
     if (Panel) Panel->AddToViewport(0);
     TickFrames(1);
     return Panel;

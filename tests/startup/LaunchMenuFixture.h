@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "Engine/GameplayStatics.h"
-#include "support/EngineFixture.h"
 #include "asset_data/blueprint/avvio/avvio_widget.h"
+#include "support/EngineFixture.h"
 
 namespace StartupTest {
 
