@@ -25,7 +25,7 @@ std::string_view ELogVerbosity::ToString(Type Verbosity) {
 
 void FOutputLog::Write(std::string_view Category, ELogVerbosity::Type Verbosity,
                        std::string Message) {
-  if (Verbosity == ELogVerbosity::NoLogging || Verbosity > MaxVerbosity) return;
+  if (!IsKept(Verbosity)) return;
   FLogLine Line{std::string(Category), Verbosity, std::move(Message)};
   if (bEchoToStderr && Verbosity <= ELogVerbosity::Warning) {
     std::fprintf(stderr, "%s: %s: %s\n", Line.Category.c_str(),

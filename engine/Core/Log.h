@@ -42,6 +42,10 @@ class FOutputLog {
   static FOutputLog& Get();
 
   void Write(std::string_view Category, ELogVerbosity::Type Verbosity, std::string Message);
+  // Whether a line of this verbosity is kept; a dropped one need not be formatted.
+  bool IsKept(ELogVerbosity::Type Verbosity) const {
+    return Verbosity != ELogVerbosity::NoLogging && Verbosity <= MaxVerbosity;
+  }
 
   const std::deque<FLogLine>& Lines() const { return History; }
   void Clear() { History.clear(); }
@@ -70,6 +74,7 @@ std::string EscapeControlCharacters(std::string_view Text);
 template <typename... Args>
 void UE_LOG(std::string_view Category, ELogVerbosity::Type Verbosity,
             fmt::format_string<Args...> Format, Args&&... Arguments) {
-  FOutputLog::Get().Write(Category, Verbosity,
-                          fmt::format(Format, std::forward<Args>(Arguments)...));
+  FOutputLog& Log = FOutputLog::Get();
+  if (!Log.IsKept(Verbosity)) return;
+  Log.Write(Category, Verbosity, fmt::format(Format, std::forward<Args>(Arguments)...));
 }
