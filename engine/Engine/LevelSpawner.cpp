@@ -29,6 +29,17 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
+// A level's tags join the class's: each tag not yet present is added once, in the level's order,
+// in one pass however many the level gives.
+void AddTagsOnce(TArray<FName>& Tags, const TArray<FName>& Added) {
+  std::unordered_set<FName> Present(Tags.begin(), Tags.end());
+  Present.reserve(Tags.size() + Added.size());
+  Tags.reserve(Tags.size() + Added.size());
+  for (FName Tag : Added) {
+    if (Present.insert(Tag).second) Tags.push_back(Tag);
+  }
+}
+
 UClass* FindEngineClass(const std::string& Path);
 UClass* FindClassObject(const std::string& Path);
 
@@ -119,13 +130,7 @@ class FPlacedActorSettings {
         Report(Placed.Where, "the actor has no root component to place");
       }
     }
-    // One pass over the tags, however many the level gives.
-    std::unordered_set<FName> Present(Actor.Tags.begin(), Actor.Tags.end());
-    Present.reserve(Actor.Tags.size() + Placed.Tags.size());
-    Actor.Tags.reserve(Actor.Tags.size() + Placed.Tags.size());
-    for (FName Tag : Placed.Tags) {
-      if (Present.insert(Tag).second) Actor.Tags.push_back(Tag);
-    }
+    AddTagsOnce(Actor.Tags, Placed.Tags);
     for (const auto& [Name, Value] : Placed.Variables.items()) {
       SetVariable(Actor, Name, Value, Placed.Where + ".variables." + Name);
     }
@@ -215,14 +220,15 @@ class FPlacedActorSettings {
       if (!Settings["tags"].is_array()) {
         Report(Where + ".tags", "expected a list of names");
       } else {
+        TArray<FName> Tags;
         for (const json& Tag : Settings["tags"]) {
           if (Tag.is_string()) {
-            const FName Name(Tag.get<std::string>());
-            if (!Component->ComponentHasTag(Name)) Component->ComponentTags.push_back(Name);
+            Tags.push_back(FName(Tag.get<std::string>()));
           } else {
             Report(Where + ".tags", "expected names");
           }
         }
+        AddTagsOnce(Component->ComponentTags, Tags);
       }
     }
     if (auto* Scene = Cast<USceneComponent>(Component)) ApplySceneSettings(*Scene, Settings, Where);
