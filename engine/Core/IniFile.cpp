@@ -103,17 +103,6 @@ mode_t ModeForReplacement(const std::filesystem::path& Target) {
 
 }  // namespace
 
-size_t FIniFile::FNameHash::operator()(std::string_view Name) const noexcept {
-  // FNV-1a over the lower-cased bytes: names equal without letter case hash alike.
-  size_t Hash = 14695981039346656037ull;
-  for (const unsigned char C : Name) Hash = (Hash ^ size_t(std::tolower(C))) * 1099511628211ull;
-  return Hash;
-}
-
-bool FIniFile::FNameEqual::operator()(std::string_view A, std::string_view B) const noexcept {
-  return EqualsIgnoreCase(A, B);
-}
-
 void FIniFile::Clear() {
   Sections.clear();
   SectionIndex.clear();

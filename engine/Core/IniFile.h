@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Core/TextCase.h"
+
 class FIniFile {
  public:
   struct FEntry {
@@ -77,18 +79,12 @@ class FIniFile {
   FSection& FindOrAddSection(std::string_view Name);
   const FSection* FindSection(std::string_view Name) const;
 
-  // Section names compare without letter case.
-  struct FNameHash {
-    size_t operator()(std::string_view Name) const noexcept;
-  };
-  struct FNameEqual {
-    bool operator()(std::string_view A, std::string_view B) const noexcept;
-  };
   void Clear();
 
   std::vector<FSection> Sections;
   // Position of each section in Sections, so that a file of n headings is read in linear time.
-  std::unordered_map<std::string, size_t, FNameHash, FNameEqual> SectionIndex;
+  // Section names compare without letter case.
+  std::unordered_map<std::string, size_t, FIgnoreCaseHash, FIgnoreCaseEqual> SectionIndex;
   std::vector<FBadLine> BadLines;
 };
 

@@ -30,3 +30,20 @@ constexpr int CompareTextIgnoreCase(std::string_view A, std::string_view B) {
 constexpr bool EqualsIgnoreCase(std::string_view A, std::string_view B) {
   return A.size() == B.size() && CompareTextIgnoreCase(A, B) == 0;
 }
+
+// Hash and equality for unordered containers whose text keys compare without letter case:
+// FNV-1a over the folded bytes, so texts equal but for case hash alike, with no lowered copy.
+struct FIgnoreCaseHash {
+  constexpr size_t operator()(std::string_view Text) const noexcept {
+    unsigned long long Hash = 14695981039346656037ull;
+    for (const char C : Text) {
+      Hash = (Hash ^ static_cast<unsigned char>(FoldAsciiCase(C))) * 1099511628211ull;
+    }
+    return size_t(Hash);
+  }
+};
+struct FIgnoreCaseEqual {
+  constexpr bool operator()(std::string_view A, std::string_view B) const noexcept {
+    return EqualsIgnoreCase(A, B);
+  }
+};

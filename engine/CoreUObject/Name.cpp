@@ -7,20 +7,6 @@
 
 namespace {
 
-// Hash and equality of texts that ignore ASCII letter case, with no lowered copy.
-struct FCaseInsensitiveHash {
-  size_t operator()(std::string_view Text) const noexcept {
-    uint64 Hash = 14695981039346656037ull;  // FNV-1a
-    for (const char C : Text) Hash = (Hash ^ uint8(FoldAsciiCase(C))) * 1099511628211ull;
-    return size_t(Hash);
-  }
-};
-struct FCaseInsensitiveEqual {
-  bool operator()(std::string_view A, std::string_view B) const noexcept {
-    return EqualsIgnoreCase(A, B);
-  }
-};
-
 // Entry 0 is the empty text (None). Entries are never removed, so the views that key the
 // indices stay valid.
 class FNameTable {
@@ -76,8 +62,7 @@ class FNameTable {
   }
   std::mutex Mutex;
   std::deque<std::string> Entries;
-  std::unordered_map<std::string_view, uint32, FCaseInsensitiveHash, FCaseInsensitiveEqual>
-      ComparisonIndices;
+  std::unordered_map<std::string_view, uint32, FIgnoreCaseHash, FIgnoreCaseEqual> ComparisonIndices;
   struct FSpelling {
     uint32 Display;
     uint32 Comparison;
